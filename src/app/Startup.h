@@ -1,0 +1,24 @@
+// Program start: every window created once, in the game's fixed order, each creation handler run
+// after its controls have their design values; then the chosen platform runs the event loop.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "forms/Application.h"
+#include "shell/Game.h"
+
+namespace app {
+
+std::unique_ptr<game::Game> createGame(forms::Application& application);
+
+// Sets the program's title and the folder of its shipped files from the executable's path.
+void initProgram(forms::Application& application, const std::string& argv0);
+
+// Plays a scenario ("-" for standard input) and writes its transcript to `out`.
+// Returns the exit status: 0 when the scenario has run, 2 for a bad line (message on `err`).
+int runScenario(const std::string& file, const std::string& argv0, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace app

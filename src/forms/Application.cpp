@@ -1,0 +1,411 @@
+#include "forms/Application.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace forms {
+
+// Keeps the stack of open modal things in step with the nested loops, however a loop is left.
+class Application::FramePush {
+public:
+    FramePush(Application& app, Frame frame) : app_(app) { app_.frames_.push_back(frame); }
+    ~FramePush() { app_.frames_.pop_back(); }
+    FramePush(const FramePush&) = delete;
+    FramePush& operator=(const FramePush&) = delete;
+
+private:
+    Application& app_;
+};
+
+Application::Application(Platform& platform) : platform_(platform) {}
+
+void Application::setTitleFromExecutable(std::string_view path) {
+    std::string_view name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    if (name.empty()) return;
+    title_.assign(name);
+    std::transform(title_.begin() + 1, title_.end(), title_.begin() + 1,
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+}
+
+Form* Application::findForm(std::string_view name) const {
+    auto it = std::find_if(forms_.begin(), forms_.end(),
+                           [name](const Form* f) { return f->name() == name; });
+    return it == forms_.end() ? nullptr : *it;
+}
+
+void Application::removeForm(Form* form) { std::erase(forms_, form); }
+
+void Application::run() {
+    try {
+        if (Form* main = mainForm()) main->showForm();
+        for (;;) waitEvent();
+    } catch (const ProgramEnded&) {
+    }
+}
+
+void Application::terminate() {
+    ended_ = true;
+    platform_.programEnded();
+    throw ProgramEnded{};
+}
+
+void Application::waitEvent() {
+    if (ended_) throw ProgramEnded{};
+    platform_.waitEvent(*this);
+    if (ended_) throw ProgramEnded{};
+}
+
+void Application::dispatch(const Handler& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        showFailure(failure.what());
+    }
+}
+
+int Application::runModal(Form& form) {
+    if (ended_) throw ProgramEnded{};
+    form.modal_ = true;
+    form.modalResult_ = mrNone;
+    try {
+        FramePush frame(*this, Frame{&form, nullptr, nullptr});
+        form.showForm();
+        for (;;) {
+            if (form.modalResult_ != mrNone) {
+                form.closeModal();
+                if (form.modalResult_ != mrNone) break;
+            }
+            waitEvent();
+        }
+    } catch (const std::exception&) {
+        // A failure of the form's own closing: the form goes away as the toolkit's does.
+        form.modal_ = false;
+        form.hideForm();
+        throw;
+    } catch (...) {
+        // The program or the scenario has ended: everything stays as it stands.
+        form.modal_ = false;
+        throw;
+    }
+    form.modal_ = false;
+    form.hideForm();
+    return form.modalResult_;
+}
+
+MsgButton Application::messageBox(MessageIcon icon, std::string title, std::string text,
+                                  std::vector<MsgButton> buttons) {
+    if (ended_) throw ProgramEnded{};
+    MessageBox box;
+    box.icon = icon;
+    box.title = std::move(title);
+    box.text = std::move(text);
+    box.buttons = std::move(buttons);
+    auto has = [&box](MsgButton b) {
+        return std::find(box.buttons.begin(), box.buttons.end(), b) != box.buttons.end();
+    };
+    box.defaultButton = has(MsgButton::OK)    ? MsgButton::OK
+                        : has(MsgButton::Yes) ? MsgButton::Yes
+                                              : box.buttons.front();
+    box.escapeButton = has(MsgButton::Cancel) ? MsgButton::Cancel
+                       : has(MsgButton::No)   ? MsgButton::No
+                       : has(MsgButton::OK)   ? MsgButton::OK
+                                              : MsgButton::None;
+    FramePush frame(*this, Frame{nullptr, &box, nullptr});
+    platform_.messageOpened(box);
+    try {
+        while (box.result == MsgButton::None) waitEvent();
+    } catch (...) {
+        platform_.messageClosed(box);
+        throw;
+    }
+    platform_.messageClosed(box);
+    return box.result;
+}
+
+void Application::information(std::string text) {
+    messageBox(MessageIcon::Information, "Information", std::move(text), {MsgButton::OK});
+}
+
+void Application::error(std::string text) {
+    messageBox(MessageIcon::Error, "Error", std::move(text), {MsgButton::OK});
+}
+
+void Application::plain(std::string text) {
+    messageBox(MessageIcon::None, title_, std::move(text), {MsgButton::OK});
+}
+
+void Application::showFailure(const std::string& text) {
+    messageBox(MessageIcon::Error, title_, text + ".", {MsgButton::OK});
+}
+
+bool Application::runDialog(Dialog& dialog) {
+    if (ended_) throw ProgramEnded{};
+    dialog.answered = false;
+    dialog.accepted = false;
+    FramePush frame(*this, Frame{nullptr, nullptr, &dialog});
+    platform_.dialogOpened(dialog);
+    try {
+        while (!dialog.answered) waitEvent();
+    } catch (...) {
+        platform_.dialogClosed(dialog);
+        throw;
+    }
+    platform_.dialogClosed(dialog);
+    return dialog.accepted;
+}
+
+Form* Application::activeForm() const {
+    if (frames_.empty()) {
+        Form* main = mainForm();
+        return main && main->visible() ? main : nullptr;
+    }
+    return frames_.back().form;
+}
+
+MessageBox* Application::activeBox() const {
+    return frames_.empty() ? nullptr : frames_.back().box;
+}
+
+Dialog* Application::activeDialog() const {
+    return frames_.empty() ? nullptr : frames_.back().dialog;
+}
+
+std::string Application::canUse(Control& c) const {
+    if (activeBox()) return "a message box is open";
+    if (activeDialog()) return "a dialog is open";
+    Form& form = c.form();
+    if (activeForm() != &form) return "window " + form.name() + " is not active";
+    if (!c.showing()) return "hidden";
+    if (!c.usable()) return "disabled";
+    if (c.kind() == Kind::MenuItem) {
+        for (auto* item = static_cast<MenuItem&>(c).parentItem(); item; item = item->parentItem()) {
+            if (!item->enabled()) return "disabled";
+        }
+    }
+    return {};
+}
+
+void Application::activate(Control& c) {
+    if (c.kind() == Kind::Button || c.kind() == Kind::SpeedButton) {
+        auto& button = static_cast<Button&>(c);
+        if (button.modalResult() != mrNone) c.form().setModalResult(button.modalResult());
+    } else if (c.kind() == Kind::RadioButton) {
+        static_cast<RadioButton&>(c).setChecked(true);
+    } else if (c.kind() == Kind::Link) {
+        if (!platform_.openAddress(static_cast<Link&>(c).address())) platform_.beep();
+    }
+    dispatch(c.onClick);
+}
+
+namespace {
+bool alreadySelected(const Control& c) {
+    return c.kind() == Kind::RadioButton && static_cast<const RadioButton&>(c).checked();
+}
+}  // namespace
+
+std::string Application::hover(Control& c) {
+    if (std::string why = canUse(c); !why.empty()) return why;
+    dispatch(c.onMouseMove);
+    return {};
+}
+
+std::string Application::click(Control& c) {
+    if (std::string why = canUse(c); !why.empty()) return why;
+    if (alreadySelected(c)) return "already selected";
+    dispatch(c.onMouseMove);
+    if (std::string why = canUse(c); !why.empty()) return why;
+    activate(c);
+    return {};
+}
+
+std::string Application::press(Control& c) {
+    if (std::string why = canUse(c); !why.empty()) return why;
+    switch (c.kind()) {
+        case Kind::Button:
+        case Kind::RadioButton:
+        case Kind::Edit:
+        case Kind::Memo:
+        case Kind::TrackBar:
+            break;
+        default:
+            return "takes no keyboard focus";
+    }
+    if (alreadySelected(c)) return "already selected";
+    activate(c);
+    return {};
+}
+
+std::string Application::canType(Control& c) const {
+    if (std::string why = canUse(c); !why.empty()) return why;
+    if (c.kind() != Kind::Edit && c.kind() != Kind::Memo) return "not a text box";
+    if (c.kind() == Kind::Memo && static_cast<Memo&>(c).readOnly()) return "read-only";
+    return {};
+}
+
+namespace {
+void setText(Control& c, std::string_view text) {
+    if (c.kind() == Kind::Memo) {
+        static_cast<Memo&>(c).setText(text);
+    } else {
+        c.setCaption(text);
+    }
+}
+
+std::string textOf(const Control& c) {
+    std::string text = c.caption();
+    if (c.kind() == Kind::Memo && !text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+}  // namespace
+
+std::string Application::type(Control& c, std::string_view text) {
+    if (std::string why = canType(c); !why.empty()) return why;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+        setText(c, textOf(c) + std::string(text.substr(i, n)));
+        i += n;
+        dispatch(c.onChange);
+    }
+    return {};
+}
+
+std::string Application::clear(Control& c) {
+    if (std::string why = canType(c); !why.empty()) return why;
+    if (c.caption().empty()) return {};
+    setText(c, "");
+    dispatch(c.onChange);
+    return {};
+}
+
+std::string Application::slide(Control& c, int position) {
+    if (std::string why = canUse(c); !why.empty()) return why;
+    if (c.kind() != Kind::TrackBar) return "not a track bar";
+    auto& bar = static_cast<Range&>(c);
+    int before = bar.position();
+    bar.setPosition(position);
+    if (bar.position() != before) dispatch(c.onChange);
+    return {};
+}
+
+std::string Application::pickMenu(MenuItem& item) {
+    if (std::string why = canUse(item); !why.empty()) return why;
+    if (item.isSeparator()) return "a separator";
+    dispatch(item.onClick);
+    return {};
+}
+
+namespace {
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return out;
+}
+}  // namespace
+
+std::string Application::key(Form& form, std::string_view keys) {
+    if (activeBox()) return "a message box is open";
+    if (activeDialog()) return "a dialog is open";
+    if (activeForm() != &form) return "window " + form.name() + " is not active";
+    std::string chord = lower(keys);
+    if (chord == "enter" || chord == "esc") {
+        Button* button = chord == "enter" ? form.defaultButton() : form.cancelButton();
+        if (button && button->usable()) activate(*button);
+        return {};
+    }
+    for (Control* c : form.allControls()) {
+        if (c->kind() != Kind::MenuItem) continue;
+        auto& item = static_cast<MenuItem&>(*c);
+        if (!item.shortcut().empty() && lower(item.shortcut()) == chord) {
+            if (canUse(item).empty()) dispatch(item.onClick);
+            return {};
+        }
+    }
+    return {};
+}
+
+std::string Application::refuseUnlessBox() const {
+    return activeBox() ? std::string() : std::string("no message box is open");
+}
+
+std::string Application::answer(MsgButton button) {
+    if (std::string why = refuseUnlessBox(); !why.empty()) return why;
+    MessageBox& box = *activeBox();
+    if (std::find(box.buttons.begin(), box.buttons.end(), button) == box.buttons.end()) {
+        return "the message box has no such button";
+    }
+    box.result = button;
+    return {};
+}
+
+std::string Application::answerKey(std::string_view key) {
+    if (std::string why = refuseUnlessBox(); !why.empty()) return why;
+    MessageBox& box = *activeBox();
+    MsgButton button = lower(key) == "enter" ? box.defaultButton : box.escapeButton;
+    if (button == MsgButton::None) return "the key does nothing here";
+    box.result = button;
+    return {};
+}
+
+std::string Application::closeWindow(Form& form) {
+    if (activeBox()) return "a message box is open";
+    if (activeDialog()) return "a dialog is open";
+    if (activeForm() != &form || !form.visible()) return "window " + form.name() + " is not active";
+    dispatch([&form] { form.close(); });
+    return {};
+}
+
+namespace {
+std::string answerDialog(Dialog* dialog, bool wantsFile, bool wantsFont, bool wantsColor) {
+    if (!dialog) return "no dialog is open";
+    bool isFile = dialog->kind == Dialog::Kind::Open || dialog->kind == Dialog::Kind::Save;
+    if ((wantsFile && !isFile) || (wantsFont && dialog->kind != Dialog::Kind::Font) ||
+        (wantsColor && dialog->kind != Dialog::Kind::Color)) {
+        return "the open dialog asks for something else";
+    }
+    return {};
+}
+}  // namespace
+
+std::string Application::answerFile(const std::string& path) {
+    Dialog* dialog = activeDialog();
+    if (std::string why = answerDialog(dialog, true, false, false); !why.empty()) return why;
+    dialog->fileName = path;
+    dialog->answered = dialog->accepted = true;
+    return {};
+}
+
+std::string Application::answerFont(const Font& font) {
+    Dialog* dialog = activeDialog();
+    if (std::string why = answerDialog(dialog, false, true, false); !why.empty()) return why;
+    dialog->font = font;
+    dialog->answered = dialog->accepted = true;
+    return {};
+}
+
+std::string Application::answerColor(Color color) {
+    Dialog* dialog = activeDialog();
+    if (std::string why = answerDialog(dialog, false, false, true); !why.empty()) return why;
+    dialog->color = color;
+    dialog->answered = dialog->accepted = true;
+    return {};
+}
+
+std::string Application::cancelDialog() {
+    Dialog* dialog = activeDialog();
+    if (!dialog) return "no dialog is open";
+    dialog->answered = true;
+    dialog->accepted = false;
+    return {};
+}
+
+}  // namespace forms

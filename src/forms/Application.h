@@ -1,0 +1,137 @@
+// The application: the forms in creation order, the stack of open modal things (forms, message
+// boxes, system dialogs), the one scheduler, and the player's input.
+//
+// Contract:
+// - Every modal thing runs a nested loop that calls Platform::waitEvent until it is answered;
+//   while it waits, every enabled timer keeps firing, re-entrantly.
+// - Ending the program (closing the main form) throws ProgramEnded, which unwinds every nested
+//   loop at once: code after a modal call does no further work. run() returns normally.
+// - A handler's Failure is caught where the event was dispatched and shown in the error box:
+//   the program's title, the error icon, the failure's text with a full stop, one OK.
+// - Player input (hover, click, ...) returns the empty text when done, or why a person could not
+//   do it at that moment (disabled, hidden, another window above, ...).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Platform.h"
+#include "forms/Scheduler.h"
+
+namespace forms {
+
+struct MessageBox {
+    MessageIcon icon = MessageIcon::None;
+    std::string title;
+    std::string text;
+    std::vector<MsgButton> buttons;
+    MsgButton defaultButton = MsgButton::None;  // Enter
+    MsgButton escapeButton = MsgButton::None;   // Esc
+    MsgButton result = MsgButton::None;
+    void* view = nullptr;  // renderer data
+};
+
+struct Dialog {
+    enum class Kind { Open, Save, Font, Color };
+    Kind kind = Kind::Open;
+    std::string title;
+    std::string filter;
+    std::string fileName;  // the answer of a file dialog
+    Font font;             // the font dialog's font, in and out
+    Color color = clWhite; // the colour dialog's colour, in and out
+    bool answered = false;
+    bool accepted = false;
+    void* view = nullptr;
+};
+
+class Application {
+public:
+    explicit Application(Platform& platform);
+
+    Platform& platform() const { return platform_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // The program's title: the executable's name up to its first full stop, every letter after
+    // the first in lower case.
+    const std::string& title() const { return title_; }
+    void setTitleFromExecutable(std::string_view path);
+
+    const std::vector<Form*>& forms() const { return forms_; }
+    Form* findForm(std::string_view name) const;
+    // The program's main form: the first one created. Closing it ends the program.
+    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+
+    // Shows the main form and runs the event loop until the program ends.
+    void run();
+    bool ended() const { return ended_; }
+    [[noreturn]] void terminate();
+
+    // One step of any loop: throws ProgramEnded once the program has ended.
+    void waitEvent();
+
+    // Message boxes, each modal with its own loop.
+    MsgButton messageBox(MessageIcon icon, std::string title, std::string text,
+                         std::vector<MsgButton> buttons);
+    void information(std::string text);  // "Information", one OK
+    void error(std::string text);        // "Error", one OK
+    void plain(std::string text);        // no icon, the program's title, one OK
+    void showFailure(const std::string& text);  // the error box
+    // System dialogs: true when the player confirmed.
+    bool runDialog(Dialog& dialog);
+
+    // The innermost open things.
+    Form* activeForm() const;
+    MessageBox* activeBox() const;
+    Dialog* activeDialog() const;
+
+    // Player input.
+    std::string hover(Control& c);
+    std::string click(Control& c);
+    std::string press(Control& c);
+    std::string type(Control& c, std::string_view text);
+    std::string clear(Control& c);
+    std::string slide(Control& c, int position);
+    std::string pickMenu(MenuItem& item);
+    std::string key(Form& form, std::string_view keys);
+    std::string answer(MsgButton button);
+    std::string answerKey(std::string_view key);  // "Enter" or "Esc"
+    std::string closeWindow(Form& form);
+    std::string answerFile(const std::string& path);
+    std::string answerFont(const Font& font);
+    std::string answerColor(Color color);
+    std::string cancelDialog();
+
+    // Runs a handler as the toolkit dispatches events: a Failure shows the error box.
+    void dispatch(const Handler& handler);
+
+    // Called by controls and forms.
+    void controlChanged(Control& c, Prop what) { platform_.controlChanged(c, what); }
+    void addForm(Form* form) { forms_.push_back(form); }
+    void removeForm(Form* form);
+    int runModal(Form& form);
+
+private:
+    struct Frame {
+        Form* form = nullptr;
+        MessageBox* box = nullptr;
+        Dialog* dialog = nullptr;
+    };
+    class FramePush;
+
+    std::string canUse(Control& c) const;
+    std::string canType(Control& c) const;
+    void activate(Control& c);
+    std::string refuseUnlessBox() const;
+
+    Platform& platform_;
+    Scheduler scheduler_;
+    std::string title_ = "Zubrix";
+    std::vector<Form*> forms_;
+    std::vector<Frame> frames_;
+    bool ended_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,295 @@
+#include "forms/Controls.h"
+
+#include <algorithm>
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+namespace forms {
+
+Control::Control(Control* parent, std::string name, Kind kind)
+    : name_(std::move(name)),
+      kind_(kind),
+      form_(parent ? &parent->form() : static_cast<Form*>(this)),
+      parent_(parent),
+      visible_(kind != Kind::Form) {
+    if (parent_) parent_->children_.push_back(this);
+    attach();
+}
+
+Control::Control(Form& owner, std::string name, Kind kind)
+    : name_(std::move(name)), kind_(kind), form_(&owner), parent_(nullptr), visible_(true) {
+    attach();
+}
+
+void Control::attach() {
+    if (kind_ != Kind::Form) form_->registerControl(this);
+}
+
+void Control::changed(Prop p) { form_->app().controlChanged(*this, p); }
+
+void Control::setCaption(std::string_view text) {
+    if (caption_ == text) return;
+    caption_.assign(text);
+    changed(Prop::Caption);
+}
+
+void Control::setBounds(Rect r) {
+    bounds_ = r;
+    changed(Prop::Bounds);
+}
+
+void Control::setLeft(int left) {
+    if (bounds_.left == left) return;
+    bounds_.left = left;
+    changed(Prop::Bounds);
+}
+
+void Control::setTop(int top) {
+    bounds_.top = top;
+    changed(Prop::Bounds);
+}
+
+void Control::setWidth(int width) {
+    bounds_.width = width;
+    changed(Prop::Bounds);
+}
+
+void Control::setHeight(int height) {
+    bounds_.height = height;
+    changed(Prop::Bounds);
+}
+
+void Control::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed(Prop::Enabled);
+}
+
+void Control::setVisible(bool on) {
+    if (visible_ == on) return;
+    visible_ = on;
+    changed(Prop::Visible);
+}
+
+bool Control::showing() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (!c->visible_) return false;
+    }
+    return form_->visible();
+}
+
+bool Control::usable() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (!c->enabled_) return false;
+    }
+    return true;
+}
+
+const Font& Control::font() const {
+    const Control* c = this;
+    while (!c->ownFont_ && c->parent_) c = c->parent_;
+    if (!c->ownFont_ && c != form_) return form_->font();
+    return c->font_;
+}
+
+void Control::setFont(const Font& f) {
+    font_ = f;
+    ownFont_ = true;
+    changed(Prop::Font);
+}
+
+Color Control::color() const {
+    const Control* c = this;
+    while (!c->ownColor_ && c->parent_) c = c->parent_;
+    return c->color_;
+}
+
+void Control::setColor(Color c) {
+    color_ = c;
+    ownColor_ = true;
+    changed(Prop::Color);
+}
+
+Label::Label(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Label) {
+    setAutoSize(true);
+}
+
+Link::Link(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Link) {
+    setAutoSize(true);
+}
+
+void RadioButton::setChecked(bool on) {
+    if (checked_ == on) return;
+    checked_ = on;
+    changed(Prop::Checked);
+    if (!on || !parent()) return;
+    for (Control* sibling : parent()->children()) {
+        if (sibling != this && sibling->kind() == Kind::RadioButton) {
+            static_cast<RadioButton*>(sibling)->setChecked(false);
+        }
+    }
+}
+
+Edit::Edit(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Edit) {
+    setColor(clWindow);
+}
+
+Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Memo) {
+    setColor(clWindow);
+}
+
+std::vector<std::string> Memo::splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+void Memo::setLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    updateCaption();
+}
+
+void Memo::addLine(std::string line) {
+    lines_.push_back(std::move(line));
+    updateCaption();
+}
+
+void Memo::setText(std::string_view text) { setLines(splitLines(text)); }
+
+void Memo::updateCaption() {
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += '\n';
+    }
+    setCaption(text);
+}
+
+StatusBar::StatusBar(Control* parent, std::string name)
+    : Control(parent, std::move(name), Kind::StatusBar) {}
+
+void StatusBar::addPanel(std::string text, int width) {
+    panels_.push_back(PanelItem{std::move(text), width});
+    changed(Prop::Panels);
+}
+
+void StatusBar::setPanelText(int i, std::string_view text) {
+    PanelItem& panel = panels_.at(i);
+    if (panel.text == text) return;
+    panel.text.assign(text);
+    changed(Prop::Panels);
+}
+
+void Range::setPosition(int p) {
+    p = std::clamp(p, min_, max_);
+    if (p == position_) return;
+    position_ = p;
+    changed(Prop::Position);
+}
+
+void Range::setMax(int m) { setRange(min_, m); }
+
+void Range::setRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    position_ = std::clamp(position_, min_, max_);
+    changed(Prop::Position);
+}
+
+MediaPlayer::MediaPlayer(Control* parent, std::string name, Channel channel)
+    : Control(parent, std::move(name), Kind::MediaPlayer), channel_(channel) {
+    setVisible(false);
+}
+
+void MediaPlayer::command(int op) {
+    std::string failure = form().app().platform().media(*this, static_cast<MediaOp>(op));
+    if (!failure.empty()) throw Failure(failure);
+}
+
+void MediaPlayer::open() {
+    command(static_cast<int>(MediaOp::Open));
+    mode_ = Mode::Stopped;
+}
+
+void MediaPlayer::play() {
+    if (mode_ == Mode::NotOpen) throw Failure("Not open");
+    command(static_cast<int>(MediaOp::Play));
+    mode_ = Mode::Playing;
+}
+
+void MediaPlayer::pause() {
+    if (mode_ == Mode::NotOpen) throw Failure("Not open");
+    if (mode_ == Mode::Playing) {
+        command(static_cast<int>(MediaOp::Pause));
+        mode_ = Mode::Paused;
+    } else if (mode_ == Mode::Paused) {
+        command(static_cast<int>(MediaOp::Resume));
+        mode_ = Mode::Playing;
+    }
+}
+
+void MediaPlayer::stop() {
+    if (mode_ == Mode::NotOpen) throw Failure("Not open");
+    command(static_cast<int>(MediaOp::Stop));
+    mode_ = Mode::Stopped;
+}
+
+void MediaPlayer::finished() {
+    if (mode_ == Mode::Playing) mode_ = Mode::Stopped;
+    changed(Prop::Other);
+}
+
+Timer::Timer(Form& owner, std::string name, int interval, bool enabled)
+    : Control(owner, std::move(name), Kind::Timer), timerEnabled_(enabled), interval_(interval) {
+    Scheduler& s = form().app().scheduler();
+    s.add(this);
+    rearm();
+}
+
+Timer::~Timer() { form().app().scheduler().remove(this); }
+
+void Timer::rearm() {
+    Scheduler& s = form().app().scheduler();
+    if (timerEnabled_ && interval_ > 0) {
+        s.arm(this);
+    } else {
+        s.disarm(this);
+    }
+}
+
+void Timer::setTimerEnabled(bool on) {
+    if (timerEnabled_ == on) return;
+    timerEnabled_ = on;
+    rearm();
+}
+
+void Timer::setInterval(int ms) {
+    if (interval_ == ms) return;
+    interval_ = ms;
+    rearm();
+}
+
+void Timer::fire() {
+    if (onTimer) form().app().dispatch(onTimer);
+}
+
+MenuItem::MenuItem(Form& owner, std::string name, MenuItem* parentItem)
+    : Control(owner, std::move(name), Kind::MenuItem), parentItem_(parentItem) {
+    if (parentItem_) parentItem_->items_.push_back(this);
+}
+
+void MenuItem::setChecked(bool on) {
+    if (checked_ == on) return;
+    checked_ = on;
+    changed(Prop::Checked);
+}
+
+}  // namespace forms

@@ -1,0 +1,55 @@
+// The one scheduler of the game: every timer of every window is registered here.
+//
+// Contract:
+// - A timer fires at its due time; timers due at the same time fire in the order they were created.
+// - A timer is rescheduled (due += interval) before its handler runs, so it can come due again while
+//   its own handler waits in a nested loop.
+// - Interval 0 never fires. Enabling an enabled timer changes nothing; changing the interval of an
+//   enabled timer restarts its count from now.
+// - Time is in milliseconds, virtual or real: the platform moves `now` forward (headless: by the
+//   scenario's waits; Qt: to the real elapsed time) and asks for the due timers one at a time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace forms {
+
+class Timer;
+
+class Scheduler {
+public:
+    using Time = std::int64_t;
+    static constexpr Time kNever = INT64_MAX;
+
+    Time now() const { return now_; }
+    void setNow(Time t) { now_ = t; }
+
+    // The earliest due time of an armed timer, or kNever.
+    Time nextDue() const;
+
+    // Fires the earliest timer due at or before `limit`; the clock moves to its due time.
+    // Returns false when none is due.
+    bool fireNext(Time limit);
+
+    // After a stall: timers that are behind `now_` by more than `maxLag` skip ahead to now.
+    void skipStalled(Time maxLag);
+
+    // Called by Timer.
+    void add(Timer* timer);
+    void remove(Timer* timer);
+    void arm(Timer* timer);
+    void disarm(Timer* timer);
+
+private:
+    struct Entry {
+        Time due;
+        std::uint64_t order;
+        Timer* timer;
+    };
+    std::vector<Entry> armed_;  // small: linear scans beat a heap at this size
+    std::uint64_t nextOrder_ = 0;
+    Time now_ = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,69 @@
+// Plain value types shared by the window layer and its platforms: geometry, colours, fonts,
+// message box kinds and answers, and the exceptions that carry failures and the end of the program.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace forms {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A colour is 0xRRGGBB, or one of the system colours below, which the platform resolves.
+using Color = std::uint32_t;
+inline constexpr Color kSystemColor = 0x80000000u;
+inline constexpr Color clWindowText = kSystemColor | 1;
+inline constexpr Color clBtnFace = kSystemColor | 2;
+inline constexpr Color clMenu = kSystemColor | 3;
+inline constexpr Color clWindow = kSystemColor | 4;
+inline constexpr Color clNone = kSystemColor | 5;
+inline constexpr Color clRed = 0xFF0000;
+inline constexpr Color clBlue = 0x0000FF;
+inline constexpr Color clTeal = 0x008080;
+inline constexpr Color clGray = 0x808080;
+inline constexpr Color clSilver = 0xC0C0C0;
+inline constexpr Color clBlack = 0x000000;
+inline constexpr Color clWhite = 0xFFFFFF;
+
+inline constexpr int kDefaultCharset = 1;
+inline constexpr int kRussianCharset = 204;
+
+struct Font {
+    std::string family = "MS Sans Serif";
+    int height = 11;  // pixels
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    Color color = clWindowText;
+    int charset = kDefaultCharset;
+
+    bool operator==(const Font&) const = default;
+};
+
+enum class MessageIcon { Information, Error, Warning, None };
+
+// Message box buttons, in the order they are shown. Also the answers of a box.
+enum class MsgButton { None, OK, Yes, No, Cancel };
+
+// Modal results of forms, as the toolkit numbers them.
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// A failure that no rule handles: its text is shown in the error box, with a full stop added,
+// and the running handler stops at that step.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown when the program ends (the main form closed): unwinds every nested loop at once.
+// Deliberately not a std::exception, so that no ordinary handler swallows it.
+struct ProgramEnded {};
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+// The messenger: one note slot. Any rule posts a note (its text in the label, "!" on the main
+// window's messenger button); opening the messenger clears the mark, closing it forgets the note.
+#pragma once
+
+#include <string_view>
+
+#include "forms/Form.h"
+
+namespace game {
+
+struct Game;
+
+inline constexpr std::string_view kNoMessages = "Нет сообщений";
+
+class Taska : public forms::Form {
+public:
+    explicit Taska(Game& game);
+
+    forms::Label Label1{this, "Label1"};
+
+    // Posts a messenger note: the text in the label, then "!" on the main window's button.
+    void postNote(std::string_view text);
+
+    void FormCloseQuery(bool& canClose);
+
+private:
+    Game& game_;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The download progress window.
+#pragma once
+
+#include "forms/Form.h"
+
+namespace game {
+
+struct Game;
+
+class Tdownload : public forms::Form {
+public:
+    explicit Tdownload(Game& game);
+
+private:
+    Game& game_;
+};
+
+}  // namespace game

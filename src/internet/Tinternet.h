@@ -1,0 +1,20 @@
+// The internet window: dial-up, then downloads, hacking and mail.
+#pragma once
+
+#include "forms/Form.h"
+
+namespace game {
+
+struct Game;
+
+class Tinternet : public forms::Form {
+public:
+    explicit Tinternet(Game& game);
+    // The connection rule of the main window's internet button: may refuse, else dials up.
+    void goOnline();
+
+private:
+    Game& game_;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// The web and mail addresses the game shows and opens: placeholders of the project's own.
+#pragma once
+
+namespace game {
+
+inline constexpr const char* kAuthorMail = "author@zubrix.example";
+inline constexpr const char* kAuthorMailLink = "mailto:author@zubrix.example";
+inline constexpr const char* kAuthorPage = "https://zubrix.example/author";
+inline constexpr const char* kProgramPage = "https://zubrix.example/";
+inline constexpr const char* kLatestVersionPage = "https://zubrix.example/download";
+
+}  // namespace game

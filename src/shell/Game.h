@@ -1,0 +1,74 @@
+// The game's windows, all created once at start-up in a fixed order and kept until the program
+// ends. Every window reaches the others through this table, by the names the game gives them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "forms/Application.h"
+
+namespace game {
+
+class Tform1;
+class Tmain;
+class Thelp;
+class TForm4;
+class Thard;
+class Tnomoney;
+class Tsoft;
+class Tsetup;
+class Tinternet;
+class Tnofree;
+class Tdownload;
+class Thack;
+class TForm14;
+class TAboutBox;
+class Tbank;
+class Tsize;
+class Tmail;
+class Tcreate1;
+class Tpause;
+class Tspeed;
+class Tgames;
+class Tplay;
+class Tmail_author;
+class Taska;
+class Tthanks;
+class Tad;
+
+struct Game {
+    explicit Game(forms::Application& application) : app(application) {}
+
+    forms::Application& app;
+    Tform1* form1 = nullptr;
+    Tmain* main = nullptr;
+    Thelp* help = nullptr;
+    TForm4* Form4 = nullptr;
+    Thard* hard = nullptr;
+    Tnomoney* nomoney = nullptr;
+    Tsoft* soft = nullptr;
+    Tsetup* setup = nullptr;
+    Tinternet* internet = nullptr;
+    Tnofree* nofree = nullptr;
+    Tdownload* download = nullptr;
+    Thack* hack = nullptr;
+    TForm14* Form14 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    Tbank* bank = nullptr;
+    Tsize* size = nullptr;
+    Tmail* mail = nullptr;
+    Tcreate1* create1 = nullptr;
+    Tpause* pause = nullptr;
+    Tspeed* speed = nullptr;
+    Tgames* games = nullptr;
+    Tplay* play = nullptr;
+    Tmail_author* mail_author = nullptr;
+    Taska* aska = nullptr;
+    Tthanks* thanks = nullptr;
+    Tad* ad = nullptr;
+
+    // Owns the windows, in creation order.
+    std::vector<std::unique_ptr<forms::Form>> windows;
+};
+
+}  // namespace game

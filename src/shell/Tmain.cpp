@@ -1,0 +1,352 @@
+#include "shell/Tmain.h"
+
+#include <array>
+#include <string_view>
+
+#include "economy/TForm14.h"
+#include "economy/TForm4.h"
+#include "economy/Tbank.h"
+#include "economy/Thard.h"
+#include "economy/Tsoft.h"
+#include "info/TAboutBox.h"
+#include "info/Tad.h"
+#include "info/Thelp.h"
+#include "info/Tmail_author.h"
+#include "info/Tthanks.h"
+#include "internet/Taska.h"
+#include "internet/Tinternet.h"
+#include "shell/Addresses.h"
+#include "shell/Game.h"
+#include "shell/Tform1.h"
+#include "shell/Tpause.h"
+#include "state/Fields.h"
+#include "state/TextFile.h"
+
+namespace game {
+
+using forms::Rect;
+using state::addNumber;
+using state::readNumber;
+using state::textIs;
+
+namespace {
+
+constexpr int kLineStartLeft = 328;
+constexpr int kLineStep = 6;
+constexpr std::int32_t kMillion = 1000000;
+
+const forms::Font kPanelFont{"Courier", 11, false, false, false, false, forms::clWindowText,
+                             forms::kRussianCharset};
+const forms::Font kTealFont{"Courier", 11, false, false, false, false, forms::clTeal,
+                            forms::kRussianCharset};
+
+struct ScheduleRow {
+    std::string_view amount;
+    std::string_view note;  // empty: the mark alone
+};
+
+// The messenger schedule, tested in this order on every tick of Timer4.
+constexpr std::array<ScheduleRow, 18> kSchedule{{
+    {"100", "Типа добро пожайловать в ICQ"},
+    {"150", "Вы должны срочно замылить авторы комментарий"},
+    {"250", "Хорошо играете:-)"},
+    {"300", "Warning virus!!!"},
+    {"350", "Посетите страничку автора https://zubrix.example/author"},
+    {"400", "Вы можете играть в установленные игры."},
+    {"450", "Чем больше скорость модема тем больше скорость скачивания"},
+    {"500", "Слишком не увлекайтесь"},
+    {"550", "БАНК-это круто!!!"},
+    {"600", "Хочешь заработать-хакай сайты!"},
+    {"650", "У вас 650 долларов :-)"},
+    {"700", "Типа привет всем от Bryks Zorvik я"},
+    {"750", "Пожайлуста выкройте минутку напишите мне PLZ"},
+    {"800", "UPGRADE!!!"},
+    {"850", ""},
+    {"900", "После каждой аси-+1$ :-)"},
+    {"950", "PRELAST ICQ"},
+    {"990", "LAST ICQ :-("},
+}};
+
+}  // namespace
+
+Tmain::Tmain(Game& game) : Form(game.app, "main"), game_(game) {
+    setCaption("");
+    setMainMenu(&MainMenu1);
+    setBounds({240, 122, 0, 0});
+    setClientSize(383, 281);
+    setBorder(forms::Border::Single);
+    setMaximizeBox(false);
+    designMenus();
+    designPanel();
+    designEquipment();
+    bindHandlers();
+}
+
+void Tmain::designMenus() {
+    auto item = [](forms::MenuItem& m, std::string_view caption, std::string shortcut = {}) {
+        m.setCaption(caption);
+        m.setShortcut(std::move(shortcut));
+    };
+    item(N3, "Игра");
+    item(StayOnTop1, "&StayOnTop", "Ctrl+T");
+    item(N32, "-");
+    item(N11, "С&охранить", "Ctrl+S");
+    item(N14, "&Загрузить", "Ctrl+L");
+    item(N20, "Пауза", "Ctrl+P");
+    item(N33, "-");
+    item(N15, "В&ыход", "Ctrl+E");
+    item(N1, "Настройки");
+    item(N4, "&Шрифт");
+    item(N5, "&Цвет");
+    item(N16, "Размер окна");
+    item(N17, "Стандартный размер");
+    item(N35, "-");
+    item(N22, "Строка состояния");
+    N22.setChecked(true);
+    item(N24, "Строка");
+    item(N25, "Выключить");
+    item(N26, "Скорость");
+    item(N27, "Загрузка");
+    item(N28, "Начало");
+    item(N10, "Музыка");
+    item(N12, "&Заткнуть");
+    item(N13, "&управление");
+    item(N6, "Помощь");
+    item(N29, "Благодарности");
+    item(N34, "Реклама");
+    item(N31, "письмо автору");
+    item(N36, "-");
+    item(N7, "О про&грамме");
+    item(N2, "&хелп");
+    item(N30, "Выход");
+    item(N23, "Пауза");
+    item(N18, "Загрузить");
+    item(N19, "Сохранить");
+    item(N21, "Выйти");
+}
+
+void Tmain::designPanel() {
+    Panel1.setBounds({0, 0, 383, 281});
+    Panel1.setColor(forms::clMenu);
+    Panel1.setFont(kPanelFont);
+    Panel1.setPopupMenu(&PopupMenu1);
+
+    design(SpeedButton1, "icq", {11, 3, 25, 25});
+    auto teal = [](forms::Label& l, std::string_view caption, Rect r) {
+        design(l, caption, r);
+        l.setFont(kTealFont);
+    };
+    teal(Label1, "Меню", {41, 15, 28, 14});
+    teal(Label16, "Свободно на диске", {73, 5, 119, 14});
+    teal(free, "0", {87, 16, 7, 14});
+    teal(Label18, "mb", {121, 16, 14, 14});
+    teal(Label10, "РАБОТА", {211, 5, 42, 14});
+    teal(work, "", {144, 16, 7, 14});
+    teal(Label13, "ДЕНЬГИ", {297, 5, 42, 14});
+    teal(money, "100", {289, 16, 21, 14});
+    teal(Label12, "$", {337, 16, 7, 14});
+    design(Button1, "РАБОТА", {7, 34, 90, 31});
+    Button1.setFont(kPanelFont);
+    design(Button2, "ЖЕЛЕЗО", {7, 66, 90, 31});
+    Button2.setFont(kPanelFont);
+    design(Button3, "СОФТ", {7, 98, 90, 31});
+    design(Button5, "ИНТЕРНЕТ", {7, 130, 90, 31});
+    design(Button6, "ОТДЫХ", {7, 162, 90, 31});
+    design(Button4, "БАНК", {8, 192, 89, 31});
+    design(GroupBox1, "Ваше оборудование", {136, 34, 193, 183});
+    teal(Label17, "настроение", {8, 226, 70, 14});
+    teal(Label19, "100", {89, 226, 21, 14});
+    design(Label20, "", {kLineStartLeft, 240, 7, 14});
+    StatusBar1.setBounds({1, 261, 381, 19});
+    StatusBar1.addPanel("Новая                              ", 100);
+    StatusBar1.addPanel("", 0);
+    Memo1.setBounds({145, 192, 168, 21});
+    Memo1.setLines({"Memo1"});
+    Memo1.hide();
+    MediaPlayer1.setBounds({181, 218, 85, 20});
+    MediaPlayer1.setFileName("Utekay.mid");
+    Memo2.setBounds({195, 197, 94, 20});
+    Memo2.setLines({"Memo2"});
+    Memo2.hide();
+}
+
+void Tmain::designEquipment() {
+    struct Row {
+        forms::Label& caption;
+        const char* text;
+        forms::Label& field;
+        int top;
+    };
+    const Row rows[] = {
+        {Label2, "Компьютер.....", comp, 24},   {Label3, "Винчестер.....", vint, 40},
+        {Label4, "ОЗУ...........", ozu, 56},    {Label5, "CD-ROOM.......", cdr, 72},
+        {Label6, "Sound.........", snd, 88},    {Label7, "ОС............", os, 104},
+        {Label8, "Программы.....", prg, 120},   {Label9, "Модем.........", mdm, 140},
+    };
+    for (const Row& row : rows) {
+        design(row.caption, row.text, {9, row.top, 98, 14});
+        design(row.field, "нет", {109, row.top, 21, 14});
+    }
+}
+
+void Tmain::bindHandlers() {
+    onCreate = [this] { FormCreate(); };
+    onActivate = [this] { FormActivate(); };
+    onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    onClose = [this](forms::CloseAction& action) { FormClose(action); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+    Button5.onClick = [this] { Button5Click(); };
+    Button6.onClick = [this] { Button6Click(); };
+    Button4.onClick = [this] { Button4Click(); };
+    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    Button1.onMouseMove = [this] { Button1MouseMove(); };
+    Button2.onMouseMove = [this] { Button2MouseMove(); };
+    Button3.onMouseMove = [this] { Button3MouseMove(); };
+    Button5.onMouseMove = [this] { Button5MouseMove(); };
+    Button6.onMouseMove = [this] { Button6MouseMove(); };
+    Button4.onMouseMove = [this] { Button4MouseMove(); };
+    SpeedButton1.onMouseMove = [this] { SpeedButton1MouseMove(); };
+    Panel1.onMouseMove = [this] { Panel1MouseMove(); };
+    N15.onClick = [this] { N15Click(); };
+    N30.onClick = [this] { N15Click(); };
+    N21.onClick = [this] { N15Click(); };
+    N20.onClick = [this] { N20Click(); };
+    N23.onClick = [this] { N20Click(); };
+    N29.onClick = [this] { N29Click(); };
+    N34.onClick = [this] { N34Click(); };
+    N31.onClick = [this] { N31Click(); };
+    N7.onClick = [this] { N7Click(); };
+    N2.onClick = [this] { N2Click(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer2.onTimer = [this] { Timer2Timer(); };
+    Timer3.onTimer = [this] { Timer3Timer(); };
+    Timer4.onTimer = [this] { Timer4Timer(); };
+}
+
+void Tmain::FormCreate() {
+    try {
+        MediaPlayer1.play();
+    } catch (const forms::Failure&) {
+        game_.app.error("Немогу играть музыку");
+    }
+}
+
+void Tmain::FormActivate() {
+    const std::string& name = game_.form1->Edit1.caption();
+    if (name == "zorvik" || name == "зорвик") {
+        setCaption("ZIZAV-administrator");
+        money.setCaption("100000");
+        game_.app.information(
+            "Здраствуйте Зорвик!Кто бы вы нибыли, но благодаря своему имени вы заработали "
+            "100000. ");
+    } else {
+        setCaption("ZIZAV-" + name);
+    }
+    auto news = state::readTextFile(state::findDataFile("news.txt"));
+    if (!news) throw forms::Failure("Cannot open file news.txt");
+    Memo2.setText(*news);
+    Label20.setCaption(Memo2.caption());
+    Timer3.setTimerEnabled(true);
+}
+
+void Tmain::Button1Click() {
+    game_.Form4->unlockJobs();
+    game_.Form4->showModal();
+}
+
+void Tmain::Button2Click() {
+    if (readNumber(money) > 0) {
+        game_.hard->showModal();
+        return;
+    }
+    game_.app.information("Никакого железа не будет!Посчитайте свой деньги");
+    game_.app.platform().launch("calc");
+}
+
+void Tmain::Button3Click() { game_.soft->openShop(); }
+
+void Tmain::Button5Click() { game_.internet->goOnline(); }
+
+void Tmain::Button6Click() { game_.Form14->showModal(); }
+
+void Tmain::Button4Click() { game_.bank->showModal(); }
+
+void Tmain::SpeedButton1Click() {
+    SpeedButton1.setCaption("");
+    game_.aska->showModal();
+}
+
+void Tmain::hint(const char* text) { StatusBar1.setPanelText(1, text); }
+
+void Tmain::Button1MouseMove() { hint("поиск работы"); }
+void Tmain::Button2MouseMove() { hint("покупка железа"); }
+void Tmain::Button3MouseMove() { hint("установка софта"); }
+void Tmain::Button5MouseMove() { hint("и-нет"); }
+void Tmain::Button6MouseMove() { hint("сделал от нечего делать"); }
+void Tmain::Button4MouseMove() { hint("сам догадайся"); }
+void Tmain::SpeedButton1MouseMove() { hint("Ася"); }
+
+void Tmain::FormCloseQuery(bool& canClose) {
+    game_.app.information("До свидания!!!!");
+    canClose = true;
+}
+
+void Tmain::FormClose(forms::CloseAction&) { game_.form1->close(); }
+
+void Tmain::N15Click() { close(); }
+void Tmain::N20Click() { game_.pause->showModal(); }
+void Tmain::N29Click() { game_.thanks->showModal(); }
+void Tmain::N34Click() { game_.ad->showModal(); }
+void Tmain::N31Click() { game_.mail_author->showModal(); }
+void Tmain::N7Click() { game_.AboutBox->showModal(); }
+void Tmain::N2Click() { game_.help->showModal(); }
+
+void Tmain::Timer1Timer() {
+    addNumber(money, 1);
+    if (textIs(money, "1000")) game_.app.information("Поздравляем вы перевалили за 1000");
+    if (readNumber(money) <= 10) {
+        addNumber(money, 100);
+        game_.app.platform().sendCommand("Set cdaudio door open wait");
+        game_.app.information("Типа киньте в CD-ROOM 50$ и нажмите OK");
+        game_.app.platform().sendCommand("Set cdaudio door close wait");
+    }
+    if (readNumber(money) == 0) {
+        game_.app.information("Вы в натуре задолжали банку миллион $ и типа повесились.");
+        game_.app.information(std::string("Последнюю версию программы ищите ") +
+                              kLatestVersionPage);
+        game_.form1->close();
+    }
+}
+
+void Tmain::Timer2Timer() {
+    addNumber(Label19, -1);
+    if (readNumber(Label19) == 0) {
+        game_.app.information("У вас настроение на нули и вы типа повесились!!!");
+        close();
+    }
+}
+
+void Tmain::Timer3Timer() { Label20.setLeft(Label20.left() - kLineStep); }
+
+void Tmain::Timer4Timer() {
+    for (const ScheduleRow& row : kSchedule) {
+        if (money.caption() != row.amount) continue;
+        SpeedButton1.setCaption("!");
+        if (!row.note.empty()) game_.aska->Label1.setCaption(row.note);
+        addNumber(money, 1);
+    }
+}
+
+void Tmain::Panel1MouseMove() {
+    if (readNumber(money) != kMillion) return;
+    forms::MsgButton answer = game_.app.messageBox(
+        forms::MessageIcon::Information, "Information",
+        "Поздравляю вас вы набрали миллион,таким образом вы выигрываете игру!!!Играть дальше?",
+        {forms::MsgButton::Yes, forms::MsgButton::No});
+    money.setCaption("0");
+    if (answer == forms::MsgButton::No) game_.form1->close();
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// Number text: the game keeps its numbers as decimal text in the captions of controls and
+// converts them on every use. Reading is lenient in the toolkit's way (leading blanks, "+" or "-",
+// "$" for hexadecimal); writing gives plain decimal. Sums wrap around at the 32-bit limits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace state {
+
+// The value of a number text, or nothing when it is none.
+std::optional<std::int32_t> parseInt(std::string_view text);
+
+// The value of a number text; throws forms::Failure("'TEXT' is not a valid integer value").
+std::int32_t toInt(std::string_view text);
+
+// Plain decimal: an optional "-", then the digits.
+std::string toText(std::int32_t value);
+
+// 32-bit signed sum that wraps around instead of overflowing.
+constexpr std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+}  // namespace state
