@@ -11,6 +11,8 @@ class Tdownload : public forms::Form {
 public:
     explicit Tdownload(Game& game);
 
+    forms::Timer Timer1{*this, "Timer1", 10, false};
+
 private:
     Game& game_;
 };

@@ -10,6 +10,9 @@ struct Game;
 class Tinternet : public forms::Form {
 public:
     explicit Tinternet(Game& game);
+
+    forms::Timer Timer1{*this, "Timer1", 1, false};
+
     // The connection rule of the main window's internet button: may refuse, else dials up.
     void goOnline();
 
