@@ -128,7 +128,7 @@ private:
 
     Platform& platform_;
     Scheduler scheduler_;
-    std::string title_ = "Zubrix";
+    std::string title_ = "zubrix";
     std::vector<Form*> forms_;
     std::vector<Frame> frames_;
     bool ended_ = false;

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+
+namespace {
+
+using formstest::FakePlatform;
+using formstest::Idle;
+
+// A main form, a modal window over it and a third window over that.
+struct Windows : testing::Test {
+    FakePlatform platform;
+    forms::Application app{platform};
+    forms::Form start{app, "start"};
+    forms::Form game{app, "game"};
+    forms::Form shop{app, "shop"};
+    forms::Button startButton{&start, "go"};
+    forms::Button gameButton{&game, "open"};
+    std::vector<std::string> steps;
+
+    void SetUp() override {
+        app.setTitleFromExecutable("/usr/games/zubrix.bin");
+        startButton.onClick = [this] {
+            start.hideForm();
+            game.showModal();
+            steps.push_back("after game");
+            start.close();
+        };
+        gameButton.onClick = [this] {
+            shop.showModal();
+            steps.push_back("after shop");
+        };
+        game.onCloseQuery = [this](bool& ok) {
+            steps.push_back("game close query");
+            ok = true;
+        };
+        game.onClose = [this](forms::CloseAction&) {
+            steps.push_back("game close");
+            start.close();
+        };
+    }
+    void then(std::function<void()> step) { platform.steps.push_back(std::move(step)); }
+    void run() {
+        try {
+            app.run();
+        } catch (const Idle&) {
+        }
+    }
+};
+
+TEST_F(Windows, ClosingAWindowUnderAnotherWaitsForTheOneAbove) {
+    then([this] { EXPECT_EQ(app.click(startButton), ""); });
+    then([this] { EXPECT_EQ(app.click(gameButton), ""); });
+    then([this] {
+        EXPECT_EQ(app.closeWindow(game), "window game is not active");
+        game.close();  // a rule closes the game window while the shop is open over it
+        steps.push_back("closed");
+    });
+    then([this] { EXPECT_EQ(app.closeWindow(shop), ""); });
+    run();
+    EXPECT_EQ(steps, (std::vector<std::string>{"closed", "after shop", "game close query",
+                                               "game close"}));
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(platform.log.back(), "end");
+}
+
+TEST_F(Windows, EndingTheProgramUnwindsEveryLoopWithoutFurtherWork) {
+    forms::Timer end{game, "end", 50, false};
+    end.onTimer = [this] { start.close(); };
+    then([this] { app.click(startButton); });
+    then([&] {
+        end.setTimerEnabled(true);
+        app.click(gameButton);
+    });
+    then([this] { platform.until = 100; });  // a wait: the timer ends the program in the shop
+    then([this] { ADD_FAILURE() << "a command ran after the end"; });
+    run();
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(steps.empty()) << steps.front();
+    EXPECT_TRUE(shop.visible());  // nothing is taken down visibly at the end
+}
+
+TEST_F(Windows, InputGoesOnlyToTheInnermostWindow) {
+    forms::RadioButton a{&game, "a"};
+    forms::RadioButton b{&game, "b"};
+    int changes = 0;
+    a.onClick = b.onClick = [&] { ++changes; };
+    then([this] { app.click(startButton); });
+    then([&] {
+        EXPECT_EQ(app.click(startButton), "window start is not active");
+        EXPECT_EQ(app.click(a), "");
+        EXPECT_EQ(app.click(a), "already selected");
+        EXPECT_EQ(app.press(b), "");
+        EXPECT_FALSE(a.checked());
+        gameButton.setEnabled(false);
+        EXPECT_EQ(app.click(gameButton), "disabled");
+        gameButton.hide();
+        EXPECT_EQ(app.click(gameButton), "hidden");
+        EXPECT_EQ(app.answer(forms::MsgButton::OK), "no message box is open");
+        app.information("box");
+    });
+    then([&] {
+        EXPECT_EQ(app.click(a), "a message box is open");
+        EXPECT_EQ(app.answer(forms::MsgButton::Yes), "the message box has no such button");
+        EXPECT_EQ(app.answerKey("Esc"), "");
+    });
+    run();
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Windows, AFailureShowsTheErrorBoxAndTheGameGoesOn) {
+    gameButton.onClick = [] { throw forms::Failure("'x' is not a valid integer value"); };
+    then([this] { app.click(startButton); });
+    then([this] { app.click(gameButton); });
+    then([this] {
+        ASSERT_NE(app.activeBox(), nullptr);
+        EXPECT_EQ(app.activeBox()->icon, forms::MessageIcon::Error);
+        app.answer(forms::MsgButton::OK);
+    });
+    then([this] { EXPECT_EQ(app.activeForm(), &game); });
+    run();
+    EXPECT_EQ(platform.log.back(), "message zubrix: 'x' is not a valid integer value.");
+}
+
+TEST_F(Windows, MessageBoxKeysFollowTheButtons) {
+    forms::MsgButton answer = forms::MsgButton::None;
+    then([&] {
+        answer = app.messageBox(forms::MessageIcon::Information, "t", "q?",
+                                {forms::MsgButton::Yes, forms::MsgButton::No});
+    });
+    then([&] { app.answerKey("Esc"); });
+    run();
+    EXPECT_EQ(answer, forms::MsgButton::No);
+}
+
+TEST_F(Windows, ALinkThatCannotBeOpenedBeeps) {
+    forms::Link link{&start, "link"};
+    link.setAddress("mailto:author@zubrix.example");
+    then([&] { EXPECT_EQ(app.click(link), ""); });
+    run();
+    EXPECT_EQ(platform.log[platform.log.size() - 2], "open mailto:author@zubrix.example");
+    EXPECT_EQ(platform.log.back(), "beep");
+}
+
+TEST(Title, IsTheExecutableNameUpToItsFirstDotWithLaterLettersLowered) {
+    formstest::FakePlatform platform;
+    forms::Application app{platform};
+    app.setTitleFromExecutable("/opt/ZUBRIX.EXE");
+    EXPECT_EQ(app.title(), "Zubrix");
+    app.setTitleFromExecutable("zGame.v2");
+    EXPECT_EQ(app.title(), "zgame");
+}
+
+}  // namespace
