@@ -286,6 +286,14 @@ std::string Application::clear(Control& c) {
     return {};
 }
 
+std::string Application::edit(Control& c, std::string_view text) {
+    if (std::string why = canType(c); !why.empty()) return why;
+    if (textOf(c) == text) return {};
+    setText(c, text);
+    dispatch(c.onChange);
+    return {};
+}
+
 std::string Application::slide(Control& c, int position) {
     if (std::string why = canUse(c); !why.empty()) return why;
     if (c.kind() != Kind::TrackBar) return "not a track bar";

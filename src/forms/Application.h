@@ -93,6 +93,9 @@ public:
     std::string press(Control& c);
     std::string type(Control& c, std::string_view text);
     std::string clear(Control& c);
+    // Replaces an edit's or memo's whole text, as a real text box reports a change: one change
+    // event, if the text differs.
+    std::string edit(Control& c, std::string_view text);
     std::string slide(Control& c, int position);
     std::string pickMenu(MenuItem& item);
     std::string key(Form& form, std::string_view keys);
