@@ -1,5 +1,6 @@
 #include "internet/Tdownload.h"
 
+#include "internet/Progress.h"
 #include "shell/Game.h"
 
 namespace game {
@@ -7,6 +8,19 @@ namespace game {
 Tdownload::Tdownload(Game& game) : Form(game.app, "download"), game_(game) {
     setCaption("Downloading");
     setBounds({146, 154, 396, 90});
+    design(Label1, "Идёт скачивание Ждите....", {126, 11, 136, 13});
+    design(ProgressBar1, "", {83, 32, 254, 13});
+    onActivate = [this] { FormActivate(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+}
+
+void Tdownload::FormActivate() { Timer1.setTimerEnabled(true); }
+
+void Tdownload::Timer1Timer() {
+    if (!stepProgress(ProgressBar1)) return;
+    restartProgress(ProgressBar1, Timer1);
+    game_.app.information("Скачивание файла завершено");
+    close();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "internet/Tmail.h"
 
+#include "internet/Tcreate1.h"
 #include "shell/Game.h"
 
 namespace game {
@@ -7,6 +8,23 @@ namespace game {
 Tmail::Tmail(Game& game) : Form(game.app, "mail"), game_(game) {
     setCaption("електронная почта");
     setBounds({182, 215, 496, 137});
+    design(Label1, "Писем нет", {213, 44, 54, 13});
+    Label1.setAutoSize(true);
+    design(Button1, "Входящие", {7, 10, 75, 25});
+    design(Button2, "Исходящие", {6, 40, 75, 25});
+    design(Button3, "Выход", {6, 72, 75, 25});
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
 }
+
+void Tmail::Button1Click() { Label1.show(); }
+
+void Tmail::Button2Click() {
+    Label1.hide();
+    game_.create1->showModal();
+}
+
+void Tmail::Button3Click() { close(); }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The mailbox: the reply to the last letter sent.
+// The mailbox: one inbox slot holding the reply to the last letter sent. "Исходящие" hides the
+// inbox and opens the sending window; the reply shows again only after "Входящие".
 #pragma once
 
 #include "forms/Form.h"
@@ -10,6 +11,15 @@ struct Game;
 class Tmail : public forms::Form {
 public:
     explicit Tmail(Game& game);
+
+    forms::Label Label1{this, "Label1"};
+    forms::Button Button1{this, "Button1"};
+    forms::Button Button2{this, "Button2"};
+    forms::Button Button3{this, "Button3"};
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
 
 private:
     Game& game_;
