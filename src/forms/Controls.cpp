@@ -10,7 +10,7 @@ namespace forms {
 Control::Control(Control* parent, std::string name, Kind kind)
     : name_(std::move(name)),
       kind_(kind),
-      form_(parent ? &parent->form() : static_cast<Form*>(this)),
+      form_(parent ? &parent->form() : nullptr),
       parent_(parent),
       visible_(kind != Kind::Form) {
     if (parent_) parent_->children_.push_back(this);

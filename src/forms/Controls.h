@@ -122,6 +122,8 @@ public:
 
 protected:
     void changed(Prop p);
+    // A form is its own form; set by Form's constructor, once the Form exists.
+    void setOwnForm(Form* self) { form_ = self; }
 
 private:
     void attach();

@@ -8,6 +8,7 @@ namespace forms {
 
 Form::Form(Application& app, std::string name)
     : Control(nullptr, std::move(name), Kind::Form), app_(app) {
+    setOwnForm(this);
     app_.addForm(this);
 }
 
