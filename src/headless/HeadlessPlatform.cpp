@@ -15,6 +15,12 @@ std::string trimRight(std::string s) {
     return s;
 }
 
+// A line as written, without the end of a CR LF file (a typed text keeps its trailing blanks).
+std::string withoutCr(std::string s) {
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    return s;
+}
+
 // The first word of `rest`, removed from it.
 std::string word(std::string& rest) {
     std::size_t start = rest.find_first_not_of(' ');
@@ -160,9 +166,10 @@ void HeadlessPlatform::waitEvent(forms::Application& app) {
     if (clock.now() < waitUntil_) clock.setNow(waitUntil_);
     while (next_ < lines_.size()) {
         lineNumber_ = static_cast<int>(++next_);
-        std::string line = trimRight(lines_[next_ - 1]);
+        std::string line = withoutCr(lines_[next_ - 1]);
         std::size_t first = line.find_first_not_of(' ');
         if (first == std::string::npos || line[first] == '#') continue;
+        if (trimRight(line).empty()) continue;
         run(app, line.substr(first));
         return;
     }
@@ -190,6 +197,7 @@ void HeadlessPlatform::report(const std::string& line, const std::string& refusa
 void HeadlessPlatform::run(forms::Application& app, const std::string& line) {
     std::string rest = line;
     const std::string command = word(rest);
+    if (command != "type" && command != "file" && command != "font") rest = trimRight(rest);
     auto needs = [&](bool ok, const char* what) {
         if (!ok) fail(std::string("'") + command + "' needs " + what);
     };
