@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The project's lint: clang-format (the layout of .clang-format) over src/, tests/ and bench/,
+# and clang-tidy (the checks of .clang-tidy) over src/ with the build's compile_commands.json.
+# Changes no file. Prints what it finds and a count; exits 1 when it found anything.
+#   scripts/lint.sh [BUILD_DIR]    (default build/, configured and built when it is missing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --lint
+
+build=${1:-build}
+if [[ ! -f "$build/compile_commands.json" ]]; then
+    cmake --preset default -B "$build" >/dev/null
+fi
+# Generated sources (the Qt meta-object code) must exist for clang-tidy to parse the Qt files.
+cmake --build "$build" >/dev/null
+
+mapfile -t format_files < <(git ls-files --cached --others --exclude-standard \
+    'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+unformatted=0
+for f in "${format_files[@]}"; do
+    if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
+        echo "clang-format: $f"
+        unformatted=$((unformatted + 1))
+    fi
+done
+
+mapfile -t tidy_files < <(git ls-files --cached --others --exclude-standard 'src/*.cpp')
+tidy_log=$(mktemp)
+trap 'rm -f "$tidy_log"' EXIT
+printf '%s\n' "${tidy_files[@]}" |
+    xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet \
+        --extra-arg=-Wno-unknown-warning-option >"$tidy_log" 2>/dev/null || true
+# A header's warning is reported by every file that includes it: count each place once.
+warnings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$tidy_log" | sort -u || true)
+if [[ -n "$warnings" ]]; then
+    echo "$warnings"
+fi
+warning_count=$(grep -c . <<<"$warnings" || true)
+warned_files=$(cut -d: -f1 <<<"$warnings" | sort -u | grep -c . || true)
+
+echo "lint: ${#format_files[@]} files checked by clang-format, $unformatted not formatted;" \
+    "${#tidy_files[@]} files checked by clang-tidy, $warning_count warnings in $warned_files files"
+((unformatted == 0 && warning_count == 0))

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and benchmarking the game need.
+# Only what is missing is installed, so a second run asks no network and takes a moment.
+#   scripts/setup.sh          build and test
+#   scripts/setup.sh --lint   the same, plus clang-format and clang-tidy for scripts/lint.sh
+set -euo pipefail
+
+packages=(
+    build-essential   # g++ and make
+    cmake
+    ninja-build       # the presets' generator
+    pkg-config        # finds SDL2_mixer
+    qt6-base-dev      # Qt 6 Widgets, with the xcb and offscreen platform plugins
+    libsdl2-mixer-dev # sound and music; its fluidsynth brings a General MIDI sound font
+    libgtest-dev      # the unit tests
+    fonts-liberation  # a font for the window's texts on a machine without a desktop
+    xvfb              # a display for the window tests and the window benchmark
+    xauth             # needed by xvfb-run
+    xdotool           # drives the real window in its tests and benchmark
+)
+if [[ "${1:-}" == "--lint" ]]; then
+    packages+=(clang-format clang-tidy)
+fi
+
+installed() {
+    [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)" == ii* ]]
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    installed "$p" || missing+=("$p")
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "setup: installing ${missing[*]}" >&2
+as_root=()
+if ((EUID != 0)); then
+    as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
