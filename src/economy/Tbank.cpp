@@ -1,12 +1,84 @@
 #include "economy/Tbank.h"
 
+#include <string_view>
+
+#include "info/Lettering.h"
 #include "shell/Game.h"
+#include "shell/Tmain.h"
+#include "state/Fields.h"
 
 namespace game {
+
+using state::addNumber;
+using state::readNumber;
+
+namespace {
+
+// The bonus is paid when the account's text is not below this text: a comparison of texts,
+// character by character, so that "5" earns it and "10000" does not.
+constexpr std::string_view kBonusThreshold = "100000";
+// The bonus is paid as the additions 1, 2, ... up to this: 5050 in all.
+constexpr std::int32_t kBonusSteps = 100;
+
+// The negative of an amount, wrapping around at the 32-bit limits as every sum of the game does.
+std::int32_t negated(std::int32_t amount) {
+    return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(amount));
+}
+
+}  // namespace
 
 Tbank::Tbank(Game& game) : Form(game.app, "bank"), game_(game) {
     setCaption("Банк");
     setBounds({200, 121, 297, 174});
+
+    design(OvcLabel1, "БАНК", {114, 9, 79, 32});
+    OvcLabel1.setFont(kHeadingFont);
+    design(Label3, "ВАШИ ДЕНЬГИ", {10, 15, 79, 13});
+    design(Label4, "", {10, 31, 0, 13});
+    design(Label2, "ВАШ СЧЁТ", {226, 15, 55, 13});
+    design(Label5, "0", {218, 31, 6, 13});
+    design(Label6, "Положить", {42, 63, 51, 13});
+    design(Label7, "Забрать", {170, 63, 42, 13});
+    design(Edit1, "", {6, 86, 121, 21});
+    design(Edit2, "", {150, 86, 121, 21});
+    design(Button1, "Положить", {37, 119, 75, 25});
+    Button1.setHint("Положить в банк деньги...");
+    design(Button2, "Забрать", {157, 119, 75, 25});
+    Button2.setHint("Забрать с счета деньги");
+
+    onActivate = [this] { FormActivate(); };
+    onClose = [this](forms::CloseAction& action) { FormClose(action); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+}
+
+void Tbank::FormActivate() { Label4.setCaption(game_.main->money.caption()); }
+
+void Tbank::Button1Click() {
+    const std::int32_t amount = readNumber(Edit1);
+    if (amount > readNumber(game_.main->money)) {
+        game_.app.error("Откуда столько денег");
+        return;
+    }
+    addNumber(game_.main->money, negated(amount));
+    addNumber(Label5, amount);
+    addNumber(Label4, negated(amount));
+}
+
+void Tbank::Button2Click() {
+    const std::int32_t amount = readNumber(Edit2);
+    if (amount > readNumber(Label5)) {
+        game_.app.error("Нету столько денег");
+        return;
+    }
+    addNumber(game_.main->money, amount);
+    addNumber(Label5, negated(amount));
+    addNumber(Label4, amount);
+}
+
+void Tbank::FormClose(forms::CloseAction&) {
+    if (Label5.caption() < kBonusThreshold) return;
+    for (std::int32_t step = 1; step <= kBonusSteps; ++step) addNumber(Label5, step);
 }
 
 }  // namespace game

@@ -1,12 +1,35 @@
 #include "info/Thelp.h"
 
+#include "shell/Addresses.h"
 #include "shell/Game.h"
+#include "state/TextFile.h"
 
 namespace game {
 
 Thelp::Thelp(Game& game) : Form(game.app, "help"), game_(game) {
     setCaption("help");
     setBounds({223, 136, 323, 239});
+
+    design(Label1, "О программе ЗУБРИКС", {86, 0, 106, 13});
+    Memo1.setBounds({29, 14, 260, 179});
+    Memo1.setReadOnly(true);
+    Memo1.setScrollBar(true);
+    Memo1.setWordWrap(true);
+    design(OvcURL1, "Страничка программы", {100, 192, 115, 13});
+    OvcURL1.setAddress(kProgramPage);
+
+    onActivate = [this] { FormActivate(); };
+}
+
+// A missing file leaves the help empty; nothing else depends on it.
+void Thelp::FormActivate() {
+    Memo1.setLines({});
+    auto text = state::readTextFile(state::findDataFile("help.txt"));
+    if (!text) {
+        game_.app.error("Не вижу файла help.txt");
+        return;
+    }
+    Memo1.setText(*text);
 }
 
 }  // namespace game

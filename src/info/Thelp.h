@@ -1,4 +1,5 @@
-// The help window: the text of help.txt and a link to the program's page.
+// The help window: the text of help.txt, read afresh at each opening, and a link to the
+// program's page.
 #pragma once
 
 #include "forms/Form.h"
@@ -10,6 +11,12 @@ struct Game;
 class Thelp : public forms::Form {
 public:
     explicit Thelp(Game& game);
+
+    forms::Label Label1{this, "Label1"};
+    forms::Memo Memo1{this, "Memo1"};
+    forms::Link OvcURL1{this, "OvcURL1"};
+
+    void FormActivate();
 
 private:
     Game& game_;

@@ -1,4 +1,4 @@
-// The about-the-author window with a link for writing to the author.
+// About the author: a few lines about the author and a link for writing a comment on the game.
 #pragma once
 
 #include "forms/Form.h"
@@ -11,8 +11,12 @@ class Tmail_author : public forms::Form {
 public:
     explicit Tmail_author(Game& game);
 
-private:
-    Game& game_;
+    forms::Label OvcRotatedLabel1{this, "OvcRotatedLabel1"};
+    forms::Label OvcRotatedLabel2{this, "OvcRotatedLabel2"};
+    forms::Label OvcRotatedLabel3{this, "OvcRotatedLabel3"};
+    forms::Label OvcPictureLabel1{this, "OvcPictureLabel1"};
+    forms::Label OvcLabel1{this, "OvcLabel1"};
+    forms::Link OvcURL1{this, "OvcURL1"};
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The acknowledgements window.
+// The acknowledgements window: seven lines of thanks and a close button that thanks once more.
 #pragma once
 
 #include "forms/Form.h"
@@ -10,6 +10,17 @@ struct Game;
 class Tthanks : public forms::Form {
 public:
     explicit Tthanks(Game& game);
+
+    forms::Label OvcRotatedLabel1{this, "OvcRotatedLabel1"};
+    forms::Label OvcRotatedLabel2{this, "OvcRotatedLabel2"};
+    forms::Label OvcRotatedLabel3{this, "OvcRotatedLabel3"};
+    forms::Label OvcRotatedLabel4{this, "OvcRotatedLabel4"};
+    forms::Label OvcRotatedLabel5{this, "OvcRotatedLabel5"};
+    forms::Label OvcRotatedLabel6{this, "OvcRotatedLabel6"};
+    forms::Label OvcRotatedLabel7{this, "OvcRotatedLabel7"};
+    forms::Button Button1{this, "Button1"};
+
+    void Button1Click();
 
 private:
     Game& game_;

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Draw the about box's program icon of Zubrix.
+
+Usage (from the project root):
+
+    python3 tools/make_icon.py
+
+Writes assets/zubrix.png: 32 x 32 pixels, 16 colours (an indexed PNG of bit depth 4): a small
+monitor with a green "Z" on its screen, standing on a keyboard, with a gold dollar coin beside it.
+Only the Python standard library is used (zlib, struct), and every run writes byte-identical
+files. The picture is committed; the game build does not need Python.
+"""
+
+import os
+import struct
+import zlib
+
+SIZE = 32
+
+# The 16 colours of the picture, index: (red, green, blue).
+PALETTE = [
+    (0, 0, 0),        # 0 black (outlines)
+    (255, 0, 255),    # 1 background (transparent)
+    (192, 192, 192),  # 2 light grey (case)
+    (128, 128, 128),  # 3 dark grey (shadow)
+    (0, 0, 128),      # 4 navy (screen)
+    (0, 255, 0),      # 5 green (letter)
+    (255, 215, 0),    # 6 gold (coin)
+    (160, 120, 0),    # 7 dark gold (coin rim)
+    (255, 255, 255),  # 8 white (highlights)
+    (0, 128, 0),      # 9 dark green (letter shadow)
+    (64, 64, 64),     # 10 charcoal (keys)
+    (255, 0, 0),      # 11 red (power light)
+    (0, 128, 128),    # 12 teal (screen glow)
+    (128, 0, 0),      # 13 maroon
+    (0, 0, 255),      # 14 blue
+    (255, 255, 0),    # 15 yellow
+]
+
+
+def rect(px, x0, y0, x1, y1, c):
+    """Fills the rectangle with corners (x0, y0) and (x1, y1), both included."""
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            px[y][x] = c
+
+
+def frame(px, x0, y0, x1, y1, c):
+    rect(px, x0, y0, x1, y0, c)
+    rect(px, x0, y1, x1, y1, c)
+    rect(px, x0, y0, x0, y1, c)
+    rect(px, x1, y0, x1, y1, c)
+
+
+def disc(px, cx, cy, r, c):
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                px[y][x] = c
+
+
+def draw():
+    px = [[1] * SIZE for _ in range(SIZE)]
+    # Monitor: case, shadow, screen.
+    rect(px, 3, 2, 24, 19, 2)
+    rect(px, 25, 3, 25, 20, 3)
+    rect(px, 4, 20, 25, 20, 3)
+    frame(px, 3, 2, 24, 19, 0)
+    rect(px, 6, 4, 21, 15, 4)
+    frame(px, 5, 3, 22, 16, 3)
+    rect(px, 7, 5, 8, 5, 12)
+    # The letter Z, with a shadow one pixel down and right.
+    for dx, dy, c in ((1, 1, 9), (0, 0, 5)):
+        rect(px, 9 + dx, 6 + dy, 17 + dx, 6 + dy, c)
+        rect(px, 9 + dx, 13 + dy, 17 + dx, 13 + dy, c)
+        for i in range(6):
+            x = 16 - round(i * 6 / 5) + dx
+            rect(px, x, 7 + i + dy, x + 1, 7 + i + dy, c)
+    # Power light and stand.
+    px[18][21] = 11
+    rect(px, 11, 21, 16, 22, 3)
+    # Keyboard with two rows of keys.
+    rect(px, 1, 24, 23, 29, 2)
+    frame(px, 1, 24, 23, 29, 0)
+    for row in (25, 27):
+        for x in range(3, 22, 3):
+            rect(px, x, row, x + 1, row + 1 - (row == 27), 10)
+    rect(px, 6, 28, 18, 28, 10)
+    # A gold coin with a dollar sign.
+    disc(px, 27, 25, 4, 7)
+    disc(px, 27, 25, 3, 6)
+    dollar = ["..#..",
+              ".###.",
+              "#.#..",
+              ".###.",
+              "..#.#",
+              ".###.",
+              "..#.."]
+    for y, line in enumerate(dollar):
+        for x, dot in enumerate(line):
+            if dot == "#":
+                px[22 + y][25 + x] = 7
+    return px
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png(px):
+    raw = bytearray()
+    for row in px:
+        raw.append(0)  # no filter
+        for x in range(0, SIZE, 2):
+            raw.append((row[x] << 4) | row[x + 1])
+    palette = b"".join(bytes(c) for c in PALETTE)
+    transparency = bytes([255, 0])  # index 1 is the background
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
+            + chunk(b"PLTE", palette)
+            + chunk(b"tRNS", transparency)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
+    path = os.path.join(root, "assets", "zubrix.png")
+    with open(path, "wb") as out:
+        out.write(png(draw()))
+    print("wrote", os.path.normpath(path))
+
+
+if __name__ == "__main__":
+    main()
