@@ -1,4 +1,5 @@
-// The job search: eight jobs unlocked by the computer owned; a job sets the wage timer's pace.
+// The job search: eight jobs, unlocked by the computers owned in this run. A job is the pace of
+// the main window's wage timer; taking one (selecting its option) sets that pace at once.
 #pragma once
 
 #include "forms/Form.h"
@@ -8,12 +9,44 @@ namespace game {
 struct Game;
 
 class TForm4 : public forms::Form {
-public:
+  public:
     explicit TForm4(Game& game);
-    // The job unlock rule of the main window's job button.
+
+    forms::Panel Panel1{this, "Panel1"};
+    forms::Label Label1{&Panel1, "Label1"};
+    forms::GroupBox GroupBox1{&Panel1, "GroupBox1"};
+    // In tab order; on the screen the jobs stand in the order of the job table.
+    forms::RadioButton RadioButton1{&GroupBox1, "RadioButton1"};
+    forms::RadioButton RadioButton2{&GroupBox1, "RadioButton2"};
+    forms::RadioButton RadioButton3{&GroupBox1, "RadioButton3"};
+    forms::RadioButton RadioButton4{&GroupBox1, "RadioButton4"};
+    forms::RadioButton RadioButton5{&GroupBox1, "RadioButton5"};
+    forms::RadioButton RadioButton8{&GroupBox1, "RadioButton8"};
+    forms::RadioButton RadioButton9{&GroupBox1, "RadioButton9"};
+    forms::RadioButton RadioButton10{&GroupBox1, "RadioButton10"};
+    forms::Button BitBtn2{&Panel1, "BitBtn2"};
+    forms::Button BitBtn1{&Panel1, "BitBtn1"};
+
+    // The job unlock rule of the main window's job button: enables the jobs of the computer
+    // owned now, and never disables one.
     void unlockJobs();
 
-private:
+    // Taking a job: run only when the option becomes the selected one.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+
+    void BitBtn2Click();  // OK
+    void BitBtn1Click();  // quitting the job
+
+  private:
+    void takeJob(const forms::RadioButton& option);
+
     Game& game_;
 };
 

@@ -4,9 +4,14 @@
 
 namespace game {
 
-Tnomoney::Tnomoney(Game& game) : Form(game.app, "nomoney"), game_(game) {
+Tnomoney::Tnomoney(Game& game) : Form(game.app, "nomoney") {
     setCaption("nomoney");
     setBounds({333, 186, 116, 97});
+    design(Label1, "НЕТУ ДЕНЕГ", {17, 11, 70, 13});
+    design(Button1, "OK", {20, 34, 75, 25});
+    Button1.onClick = [this] { Button1Click(); };
 }
+
+void Tnomoney::Button1Click() { close(); }
 
 }  // namespace game

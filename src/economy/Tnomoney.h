@@ -1,4 +1,4 @@
-// The notice of a purchase refused for want of money.
+// The notice of a purchase refused for want of money, shown modally over the hardware shop.
 #pragma once
 
 #include "forms/Form.h"
@@ -8,11 +8,13 @@ namespace game {
 struct Game;
 
 class Tnomoney : public forms::Form {
-public:
+  public:
     explicit Tnomoney(Game& game);
 
-private:
-    Game& game_;
+    forms::Label Label1{this, "Label1"};
+    forms::Button Button1{this, "Button1"};
+
+    void Button1Click();
 };
 
 }  // namespace game
