@@ -1,12 +1,62 @@
 #include "economy/Tgames.h"
 
+#include <array>
+#include <string_view>
+
+#include "economy/Tplay.h"
 #include "shell/Game.h"
+#include "shell/Tmain.h"
+#include "state/Fields.h"
 
 namespace game {
+
+struct GameRow {
+    forms::Button Tgames::*button;
+    std::string_view caption;
+    int top;
+    int steps;  // the play bar's maximum: one step a tick of the play timer
+    std::int32_t mood;
+};
+
+namespace {
+
+constexpr std::array<GameRow, 6> kGames{{
+    {&Tgames::Button1, "pacman", 19, 10, 5},
+    {&Tgames::Button2, "Шары", 43, 25, 10},
+    {&Tgames::Button3, "Дум", 67, 50, 25},
+    {&Tgames::Button4, "Hexen2", 91, 75, 50},
+    {&Tgames::Button5, "Half-Life", 115, 100, 80},
+    {&Tgames::Button6, "Carmageddon", 139, 500, 100},
+}};
+
+// Another game of the project, shown as a link at the foot of the window.
+constexpr std::string_view kNextGame = "Зубрикс 6";
+constexpr const char* kNextGamePage = "https://zubrix.example/next";
+
+}  // namespace
 
 Tgames::Tgames(Game& game) : Form(game.app, "games"), game_(game) {
     setCaption("Игры");
     setBounds({309, 134, 120, 211});
+
+    design(Label1, "Играть в...", {24, -1, 54, 13});
+    for (const GameRow& row : kGames) {
+        forms::Button& button = this->*row.button;
+        design(button, row.caption, {13, row.top, 75, 25});
+        button.setEnabled(false);
+        button.onClick = [this, &row] { ButtonClick(row); };
+    }
+    design(OvcURL1, kNextGame, {23, 166, 48, 13});
+    OvcURL1.setAddress(kNextGamePage);
+}
+
+void Tgames::ButtonClick(const GameRow& row) {
+    Tplay& play = *game_.play;
+    play.ProgressBar1.setPosition(0);
+    play.ProgressBar1.setMax(row.steps);
+    play.Timer1.setTimerEnabled(true);
+    play.showModal();
+    state::addNumber(game_.main->Label19, row.mood);
 }
 
 }  // namespace game

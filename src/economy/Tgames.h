@@ -1,4 +1,5 @@
-// The games window: plays the installed games.
+// The games window: plays the games installed from the software shop. A game costs nothing; it
+// runs its bar in the play window and raises the mood once that window has closed.
 #pragma once
 
 #include "forms/Form.h"
@@ -6,10 +7,23 @@
 namespace game {
 
 struct Game;
+struct GameRow;
 
 class Tgames : public forms::Form {
 public:
     explicit Tgames(Game& game);
+
+    forms::Label Label1{this, "Label1"};
+    forms::Button Button1{this, "Button1"};
+    forms::Button Button2{this, "Button2"};
+    forms::Button Button3{this, "Button3"};
+    forms::Button Button4{this, "Button4"};
+    forms::Button Button5{this, "Button5"};
+    forms::Button Button6{this, "Button6"};
+    forms::Link OvcURL1{this, "OvcURL1"};
+
+    // Every game button, with the game's own steps and mood gain.
+    void ButtonClick(const GameRow& row);
 
 private:
     Game& game_;

@@ -1,4 +1,4 @@
-// The notice of an installation refused for want of disk space.
+// The notice of an installation refused for want of disk space, shown over the software shop.
 #pragma once
 
 #include "forms/Form.h"
@@ -11,8 +11,10 @@ class Tnofree : public forms::Form {
 public:
     explicit Tnofree(Game& game);
 
-private:
-    Game& game_;
+    forms::Label Label1{this, "Label1"};
+    forms::Button Button1{this, "Button1"};
+
+    void Button1Click();
 };
 
 }  // namespace game

@@ -1,12 +1,26 @@
 #include "economy/Tplay.h"
 
+#include "internet/Progress.h"
 #include "shell/Game.h"
 
 namespace game {
 
-Tplay::Tplay(Game& game) : Form(game.app, "play"), game_(game) {
+Tplay::Tplay(Game& game) : Form(game.app, "play") {
     setCaption("Играем...");
     setBounds({240, 190, 297, 59});
+    ProgressBar1.setBounds({8, 8, 273, 16});
+
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    onClose = [this](forms::CloseAction& action) { FormClose(action); };
 }
+
+void Tplay::Timer1Timer() {
+    if (!stepProgress(ProgressBar1)) return;
+    restartProgress(ProgressBar1, Timer1);
+    close();
+}
+
+// A game closed early stops its bar too: the next game starts its timer afresh.
+void Tplay::FormClose(forms::CloseAction&) { Timer1.setTimerEnabled(false); }
 
 }  // namespace game

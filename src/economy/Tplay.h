@@ -1,4 +1,5 @@
-// The progress window of a game being played.
+// The progress window of a game being played: its bar runs one step a millisecond and the window
+// closes itself when the bar is full. The player may also close it early.
 #pragma once
 
 #include "forms/Form.h"
@@ -11,8 +12,11 @@ class Tplay : public forms::Form {
 public:
     explicit Tplay(Game& game);
 
-private:
-    Game& game_;
+    forms::Range ProgressBar1{this, "ProgressBar1", forms::Kind::ProgressBar};
+    forms::Timer Timer1{*this, "Timer1", 1, false};
+
+    void Timer1Timer();
+    void FormClose(forms::CloseAction& action);
 };
 
 }  // namespace game

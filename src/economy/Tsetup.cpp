@@ -1,12 +1,34 @@
 #include "economy/Tsetup.h"
 
+#include "internet/Progress.h"
 #include "shell/Game.h"
 
 namespace game {
 
-Tsetup::Tsetup(Game& game) : Form(game.app, "setup"), game_(game) {
+Tsetup::Tsetup(Game& game) : Form(game.app, "setup") {
     setCaption("setup");
     setBounds({269, 134, 384, 130});
+
+    design(Label1, "Устанавливается программа", {98, 9, 150, 13});
+    Gauge1.setBounds({74, 33, 215, 16});
+    Gauge1.setRange(0, 100);
+    Gauge1.setColor(forms::clWhite);
+    Gauge1.setFont({"MS Sans Serif", 11, false, false, false, false, forms::clBlack});
+
+    onActivate = [this] { FormActivate(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+}
+
+void Tsetup::FormActivate() {
+    Timer1.setTimerEnabled(true);
+    Gauge1.setPosition(0);
+}
+
+// The timer stops with the full gauge, so that every installation starts its 100 ticks afresh.
+void Tsetup::Timer1Timer() {
+    if (!stepProgress(Gauge1)) return;
+    Timer1.setTimerEnabled(false);
+    close();
 }
 
 }  // namespace game

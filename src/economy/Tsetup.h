@@ -1,4 +1,5 @@
-// The installation progress window.
+// The installation progress window: shown modally over the software shop, it fills its gauge in
+// 100 ticks of 10 ms and closes itself, which lets the installation go on.
 #pragma once
 
 #include "forms/Form.h"
@@ -11,8 +12,12 @@ class Tsetup : public forms::Form {
 public:
     explicit Tsetup(Game& game);
 
-private:
-    Game& game_;
+    forms::Label Label1{this, "Label1"};
+    forms::Range Gauge1{this, "Gauge1", forms::Kind::Gauge};
+    forms::Timer Timer1{*this, "Timer1", 10, false};
+
+    void FormActivate();
+    void Timer1Timer();
 };
 
 }  // namespace game
