@@ -19,7 +19,10 @@ namespace {
 class HelpFile : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / "zubrix-help-test";
+        // One folder per test: ctest runs the tests of this suite at the same time.
+        dir_ = fs::temp_directory_path() /
+               ("zubrix-help-test-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "program");
         before_ = fs::current_path();
