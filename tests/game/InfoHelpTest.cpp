@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/Startup.h"
 #include "headless/HeadlessPlatform.h"
@@ -19,9 +22,10 @@ namespace {
 class HelpFile : public testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: ctest runs the tests of this suite at the same time.
+        // One folder per test and per process: ctest runs the tests of this suite at the same
+        // time, and other builds may run them too.
         dir_ = fs::temp_directory_path() /
-               ("zubrix-help-test-" +
+               ("zubrix-help-test-" + std::to_string(::getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "program");
