@@ -1,6 +1,8 @@
 #include "shell/Tmain.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 #include "economy/TForm14.h"
@@ -19,7 +21,10 @@
 #include "shell/Game.h"
 #include "shell/Tform1.h"
 #include "shell/Tpause.h"
+#include "shell/Tsize.h"
+#include "shell/Tspeed.h"
 #include "state/Fields.h"
+#include "state/NumberText.h"
 #include "state/TextFile.h"
 
 namespace game {
@@ -34,18 +39,23 @@ namespace {
 constexpr int kLineStartLeft = 328;
 constexpr int kLineStep = 6;
 constexpr std::int32_t kMillion = 1000000;
+constexpr int kStandardHeight = 300;
+constexpr int kStandardWidth = 400;
+constexpr const char* kFileFilter = "All|*.*";
 
-const forms::Font kPanelFont{"Courier", 11, false, false, false, false, forms::clWindowText,
-                             forms::kRussianCharset};
-const forms::Font kTealFont{"Courier", 11, false, false, false, false, forms::clTeal,
-                            forms::kRussianCharset};
+const forms::Font kPanelFont{
+    "Courier", 11, false, false, false, false, forms::clWindowText, forms::kRussianCharset};
+const forms::Font kTealFont{"Courier", 11,    false,         false,
+                            false,     false, forms::clTeal, forms::kRussianCharset};
 
 struct ScheduleRow {
     std::string_view amount;
     std::string_view note;  // empty: the mark alone
 };
 
-// The messenger schedule, tested in this order on every tick of Timer4.
+// The messenger schedule, tested in this order on every tick of Timer4. The last two notes
+// count down to the 1000 of the congratulation: at 950 and at 990, short of 999, whose extra
+// dollar would make the 1000 itself and so take the congratulation away from the wage tick.
 constexpr std::array<ScheduleRow, 18> kSchedule{{
     {"100", "Типа добро пожайловать в ICQ"},
     {"150", "Вы должны срочно замылить авторы комментарий"},
@@ -67,6 +77,57 @@ constexpr std::array<ScheduleRow, 18> kSchedule{{
     {"990", "LAST ICQ :-("},
 }};
 
+// The shortest and the longest amount of the schedule: money of another length matches none.
+constexpr std::size_t kShortestAmount =
+    std::min_element(kSchedule.begin(), kSchedule.end(), [](const auto& a, const auto& b) {
+        return a.amount.size() < b.amount.size();
+    }) -> amount.size();
+constexpr std::size_t kLongestAmount =
+    std::max_element(kSchedule.begin(), kSchedule.end(), [](const auto& a, const auto& b) {
+        return a.amount.size() < b.amount.size();
+    }) -> amount.size();
+
+// The file's full name, as the file dialogs hand it on and the file errors name it.
+std::string fullName(const std::string& fileName) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(fileName, ec);
+    return ec ? fileName : full.lexically_normal().string();
+}
+
+std::string readFile(const std::string& fileName) {
+    auto text = state::readTextFile(fileName);
+    if (!text) throw forms::Failure("Cannot open file " + fullName(fileName));
+    return *std::move(text);
+}
+
+// A line of the save buffer; a line the file did not have reads as the empty text.
+const std::string& lineAt(const std::vector<std::string>& lines, std::size_t index) {
+    static const std::string kMissing;
+    return index < lines.size() ? lines[index] : kMissing;
+}
+
+// A file's text with each of its line ends (CR LF, LF or CR) made the program's line break.
+std::string withLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out += text[i];
+            continue;
+        }
+        out += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return out;
+}
+
+// A menu caption as it reads, without the "&" that marks its accelerator.
+std::string readCaption(const forms::MenuItem& item) {
+    std::string text = item.caption();
+    std::erase(text, '&');
+    return text;
+}
+
 }  // namespace
 
 Tmain::Tmain(Game& game) : Form(game.app, "main"), game_(game) {
@@ -79,7 +140,9 @@ Tmain::Tmain(Game& game) : Form(game.app, "main"), game_(game) {
     designMenus();
     designPanel();
     designEquipment();
+    designDialogs();
     bindHandlers();
+    bindSettings();
 }
 
 void Tmain::designMenus() {
@@ -153,6 +216,12 @@ void Tmain::designPanel() {
     design(Button5, "ИНТЕРНЕТ", {7, 130, 90, 31});
     design(Button6, "ОТДЫХ", {7, 162, 90, 31});
     design(Button4, "БАНК", {8, 192, 89, 31});
+    // The buttons and the status bar keep their own face colour when the panel's changes.
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&SpeedButton1, &Button1, &Button2, &Button3,
+                                                &Button5, &Button6, &Button4, &StatusBar1}) {
+        c->setColor(forms::clBtnFace);
+    }
     design(GroupBox1, "Ваше оборудование", {136, 34, 193, 183});
     teal(Label17, "настроение", {8, 226, 70, 14});
     teal(Label19, "100", {89, 226, 21, 14});
@@ -178,15 +247,26 @@ void Tmain::designEquipment() {
         int top;
     };
     const Row rows[] = {
-        {Label2, "Компьютер.....", comp, 24},   {Label3, "Винчестер.....", vint, 40},
-        {Label4, "ОЗУ...........", ozu, 56},    {Label5, "CD-ROOM.......", cdr, 72},
-        {Label6, "Sound.........", snd, 88},    {Label7, "ОС............", os, 104},
-        {Label8, "Программы.....", prg, 120},   {Label9, "Модем.........", mdm, 140},
+        {Label2, "Компьютер.....", comp, 24}, {Label3, "Винчестер.....", vint, 40},
+        {Label4, "ОЗУ...........", ozu, 56},  {Label5, "CD-ROOM.......", cdr, 72},
+        {Label6, "Sound.........", snd, 88},  {Label7, "ОС............", os, 104},
+        {Label8, "Программы.....", prg, 120}, {Label9, "Модем.........", mdm, 140},
     };
     for (const Row& row : rows) {
         design(row.caption, row.text, {9, row.top, 98, 14});
         design(row.field, "нет", {109, row.top, 21, 14});
     }
+}
+
+void Tmain::designDialogs() {
+    FontDialog1.kind = forms::Dialog::Kind::Font;
+    ColorDialog1.kind = forms::Dialog::Kind::Color;
+    OpenDialog1.kind = forms::Dialog::Kind::Open;
+    OpenDialog1.title = "Загрузка игры(сейв не вскрывать)";
+    OpenDialog1.filter = kFileFilter;
+    SaveDialog1.kind = forms::Dialog::Kind::Save;
+    SaveDialog1.title = "Сохранение игры";
+    SaveDialog1.filter = kFileFilter;
 }
 
 void Tmain::bindHandlers() {
@@ -223,6 +303,25 @@ void Tmain::bindHandlers() {
     Timer2.onTimer = [this] { Timer2Timer(); };
     Timer3.onTimer = [this] { Timer3Timer(); };
     Timer4.onTimer = [this] { Timer4Timer(); };
+    N11.onClick = [this] { N11Click(); };
+    N19.onClick = [this] { N19Click(); };
+    N14.onClick = [this] { N14Click(); };
+    N18.onClick = [this] { N18Click(); };
+}
+
+void Tmain::bindSettings() {
+    N4.onClick = [this] { N4Click(); };
+    N5.onClick = [this] { N5Click(); };
+    N16.onClick = [this] { N16Click(); };
+    N17.onClick = [this] { N17Click(); };
+    N22.onClick = [this] { N22Click(); };
+    StayOnTop1.onClick = [this] { StayOnTop1Click(); };
+    N25.onClick = [this] { N25Click(); };
+    N26.onClick = [this] { N26Click(); };
+    N27.onClick = [this] { N27Click(); };
+    N28.onClick = [this] { N28Click(); };
+    N12.onClick = [this] { N12Click(); };
+    N13.onClick = [this] { N13Click(); };
 }
 
 void Tmain::FormCreate() {
@@ -330,7 +429,10 @@ void Tmain::Timer2Timer() {
 
 void Tmain::Timer3Timer() { Label20.setLeft(Label20.left() - kLineStep); }
 
+// Runs every millisecond for the whole program: nearly every tick ends at the length test.
 void Tmain::Timer4Timer() {
+    const std::size_t length = money.caption().size();
+    if (length < kShortestAmount || length > kLongestAmount) return;
     for (const ScheduleRow& row : kSchedule) {
         if (money.caption() != row.amount) continue;
         SpeedButton1.setCaption("!");
@@ -347,6 +449,129 @@ void Tmain::Panel1MouseMove() {
         {forms::MsgButton::Yes, forms::MsgButton::No});
     money.setCaption("0");
     if (answer == forms::MsgButton::No) game_.form1->close();
+}
+
+std::array<forms::Label*, 8> Tmain::equipment() {
+    return {&comp, &vint, &ozu, &cdr, &snd, &os, &prg, &mdm};
+}
+
+void Tmain::saveGame() {
+    std::vector<std::string> lines{Memo1.lines().empty() ? std::string() : Memo1.lines().front(),
+                                   money.caption(), free.caption(), work.caption(),
+                                   state::toText(Timer1.interval())};
+    for (const forms::Label* slot : equipment()) lines.push_back(slot->caption());
+    Memo1.setLines(std::move(lines));
+    if (!game_.app.runDialog(SaveDialog1)) return;
+    if (!state::writeTextFile(SaveDialog1.fileName, Memo1.lines())) {
+        throw forms::Failure("Cannot create file " + fullName(SaveDialog1.fileName));
+    }
+    StatusBar1.setPanelText(0, "сохранена");
+}
+
+void Tmain::loadGame(const std::string& fileName) {
+    Memo1.setText(readFile(fileName));
+    const std::vector<std::string>& lines = Memo1.lines();
+    money.setCaption(lineAt(lines, 1));
+    free.setCaption(lineAt(lines, 2));
+    work.setCaption(lineAt(lines, 3));
+    Timer1.setInterval(state::toInt(lineAt(lines, 4)));
+    std::size_t index = 5;
+    for (forms::Label* slot : equipment()) slot->setCaption(lineAt(lines, index++));
+    StatusBar1.setPanelText(0, "загружена");
+}
+
+void Tmain::N11Click() {
+    saveGame();
+    game_.aska->postNote("Вам повезло-игра кажеться сохранилась!");
+}
+
+void Tmain::N19Click() { saveGame(); }
+
+void Tmain::N14Click() {
+    if (!game_.app.runDialog(OpenDialog1)) return;
+    try {
+        loadGame(OpenDialog1.fileName);
+    } catch (const std::exception&) {
+        game_.app.plain("Зря зря вы вскрывали сейв");
+        game_.form1->close();
+        return;
+    }
+    game_.aska->postNote("Вам повезло-игра кажеться загрузилась!");
+}
+
+void Tmain::N18Click() {
+    if (game_.app.runDialog(OpenDialog1)) loadGame(OpenDialog1.fileName);
+}
+
+void Tmain::N4Click() {
+    if (game_.app.runDialog(FontDialog1)) Panel1.setFont(FontDialog1.font);
+}
+
+void Tmain::N5Click() {
+    if (game_.app.runDialog(ColorDialog1)) Panel1.setColor(ColorDialog1.color);
+}
+
+void Tmain::N16Click() {
+    game_.size->Edit1.setCaption(state::toText(height()));
+    game_.size->Edit2.setCaption(state::toText(width()));
+    game_.size->showModal();
+}
+
+void Tmain::N17Click() {
+    setHeight(kStandardHeight);
+    setWidth(kStandardWidth);
+    game_.app.information("Окну преданы стандартные рвзмеры");
+}
+
+void Tmain::N22Click() {
+    StatusBar1.setVisible(!StatusBar1.visible());
+    N22.setChecked(StatusBar1.visible());
+}
+
+void Tmain::StayOnTop1Click() {
+    const bool onTop = !StayOnTop1.checked();
+    StayOnTop1.setChecked(onTop);
+    const std::array<forms::Form*, 8> windows{
+        this,       game_.pause,    game_.Form4,       game_.hard,
+        game_.soft, game_.internet, game_.mail_author, game_.bank};
+    for (forms::Form* window : windows) window->setStayOnTop(onTop);
+}
+
+void Tmain::N25Click() {
+    if (Label20.visible()) {
+        N25.setCaption("Включить");
+        Timer3.setTimerEnabled(false);
+        Label20.hide();
+    } else {
+        N25.setCaption("Выключить");
+        Timer3.setTimerEnabled(true);
+        Label20.show();
+    }
+}
+
+void Tmain::N26Click() { game_.speed->showModal(); }
+
+void Tmain::N27Click() {
+    if (!game_.app.runDialog(OpenDialog1)) return;
+    Label20.setCaption(withLineBreaks(readFile(OpenDialog1.fileName)));
+    Label20.setLeft(kLineStartLeft);
+}
+
+void Tmain::N28Click() { Label20.setLeft(kLineStartLeft); }
+
+void Tmain::N12Click() {
+    if (readCaption(N12) == "Заткнуть") {
+        MediaPlayer1.stop();
+        N12.setCaption("Играть");
+    } else {
+        N12.setCaption("Заткнуть");
+        MediaPlayer1.play();
+    }
+}
+
+void Tmain::N13Click() {
+    N13.setChecked(!N13.checked());
+    MediaPlayer1.setVisible(N13.checked());
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 // The main window: the state fields of the game, the six command buttons and the messenger
 // button, the main and popup menus, the status bar with its hover hints, the running line, and the
 // four timers of the game clock (wage, mood, running line, messenger schedule) with the ends of
-// the game they decide.
+// the game they decide. Its menus also save and load the game and change how it looks and sounds.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -144,12 +147,41 @@ public:
     void Timer4Timer();
     void Panel1MouseMove();
 
+    // The saved game.
+    void N11Click();
+    void N19Click();
+    void N14Click();
+    void N18Click();
+
+    // Display and sound settings.
+    void N4Click();
+    void N5Click();
+    void N16Click();
+    void N17Click();
+    void N22Click();
+    void StayOnTop1Click();
+    void N25Click();
+    void N26Click();
+    void N27Click();
+    void N28Click();
+    void N12Click();
+    void N13Click();
+
 private:
     void designPanel();
     void designEquipment();
     void designMenus();
+    void designDialogs();
     void bindHandlers();
+    void bindSettings();
     void hint(const char* text);
+
+    // The eight equipment slots, in the order of the saved game's lines 6 to 13.
+    std::array<forms::Label*, 8> equipment();
+    // Save: the buffer's header line and the twelve current values into Memo1, then the save
+    // dialog and the file. Load: the open dialog's file into Memo1 and the fields.
+    void saveGame();
+    void loadGame(const std::string& fileName);
 
     Game& game_;
 };

@@ -1,12 +1,30 @@
 #include "shell/Tsize.h"
 
 #include "shell/Game.h"
+#include "shell/Tmain.h"
+#include "state/Fields.h"
 
 namespace game {
 
 Tsize::Tsize(Game& game) : Form(game.app, "size"), game_(game) {
     setCaption("Установка размера");
     setBounds({206, 140, 351, 137});
+    design(Label1, "ВЫСОТА", {36, 6, 46, 13});
+    design(Edit1, "", {104, 5, 121, 21});
+    design(Label2, "ШИРИНА", {36, 30, 47, 13});
+    design(Edit2, "", {104, 29, 121, 21});
+    design(Button1, "Установить", {75, 61, 75, 25});
+    design(Button2, "Закрыть", {148, 61, 75, 25});
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
 }
+
+// The height first: a bad width fails after the height has been applied.
+void Tsize::Button1Click() {
+    game_.main->setHeight(state::readNumber(Edit1));
+    game_.main->setWidth(state::readNumber(Edit2));
+}
+
+void Tsize::Button2Click() { close(); }
 
 }  // namespace game

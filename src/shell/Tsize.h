@@ -1,4 +1,5 @@
-// The window that sets the main window's size.
+// The window that sets the main window's outer size: the height and the width as typed, applied
+// with no range check.
 #pragma once
 
 #include "forms/Form.h"
@@ -10,6 +11,16 @@ struct Game;
 class Tsize : public forms::Form {
 public:
     explicit Tsize(Game& game);
+
+    forms::Label Label1{this, "Label1"};
+    forms::Edit Edit1{this, "Edit1"};
+    forms::Label Label2{this, "Label2"};
+    forms::Edit Edit2{this, "Edit2"};
+    forms::Button Button1{this, "Button1"};
+    forms::Button Button2{this, "Button2"};
+
+    void Button1Click();
+    void Button2Click();
 
 private:
     Game& game_;

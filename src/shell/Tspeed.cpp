@@ -1,12 +1,44 @@
 #include "shell/Tspeed.h"
 
 #include "shell/Game.h"
+#include "shell/Tmain.h"
+#include "state/Fields.h"
+#include "state/NumberText.h"
 
 namespace game {
+
+namespace {
+constexpr int kSlowest = 1000;
+}  // namespace
 
 Tspeed::Tspeed(Game& game) : Form(game.app, "speed"), game_(game) {
     setCaption("скорость");
     setBounds({288, 172, 332, 204});
+    design(Label1, "Измените или введите скорость бегущей строки", {42, 24, 250, 13});
+    design(Label2, "<Быстрее", {26, 64, 50, 13});
+    TrackBar1.setBounds({79, 55, 150, 34});
+    TrackBar1.setRange(0, kSlowest);
+    design(Label3, "Медленнее>", {234, 64, 63, 13});
+    design(Edit1, "", {94, 92, 121, 21});
+    design(Button1, "Сохранить", {109, 124, 75, 25});
+    TrackBar1.onChange = [this] { TrackBar1Change(); };
+    Edit1.onChange = [this] { Edit1Change(); };
+    Button1.onClick = [this] { Button1Click(); };
 }
+
+// The position is the interval: the low end is the fastest, 0 stops the line.
+void Tspeed::TrackBar1Change() {
+    game_.main->Timer3.setInterval(TrackBar1.position());
+    const std::string text = state::toText(TrackBar1.position());
+    if (Edit1.caption() == text) return;
+    // Writing the edit's text is a change of the edit like a keystroke.
+    Edit1.setCaption(text);
+    Edit1Change();
+}
+
+// A negative interval stops the line as 0 does.
+void Tspeed::Edit1Change() { game_.main->Timer3.setInterval(state::readNumber(Edit1)); }
+
+void Tspeed::Button1Click() { close(); }
 
 }  // namespace game
