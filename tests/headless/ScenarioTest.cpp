@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/Startup.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +40,9 @@ class Scenario : public testing::TestWithParam<std::string> {};
 TEST_P(Scenario, TranscriptMatches) {
     const fs::path dir = ZUBRIX_SCENARIO_DIR;
     const std::string name = GetParam();
-    const fs::path work = fs::temp_directory_path() / ("zubrix-scenario-" + name);
+    // One folder per run and scenario: several builds may test at once.
+    const fs::path work = fs::temp_directory_path() /
+                          ("zubrix-scenario-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(work);
     fs::create_directories(work);
     if (fs::is_directory(dir / (name + ".files"))) {
