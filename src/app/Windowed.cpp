@@ -1,12 +1,21 @@
 #include "app/Windowed.h"
 
-#include <iostream>
+#include <QApplication>
+
+#include "app/Startup.h"
+#include "qt/QtPlatform.h"
 
 namespace app {
 
-int runWindowed(int, char** argv) {
-    std::cerr << argv[0] << ": the window is not built yet\n";
-    return 2;
+int runWindowed(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    qtui::QtPlatform platform;
+    forms::Application application(platform);
+    initProgram(application, argv[0]);
+    auto game = createGame(application);
+    application.run();
+    platform.shutdown();
+    return 0;
 }
 
 }  // namespace app

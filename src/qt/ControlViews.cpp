@@ -1,0 +1,555 @@
+#include "qt/ControlViews.h"
+
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+#include "qt/Menus.h"
+#include "qt/Style.h"
+#include "state/TextFile.h"
+
+namespace qtui {
+
+using forms::Kind;
+using forms::Prop;
+
+namespace {
+
+bool has(Props props, Prop p) { return (props & prop(p)) != 0; }
+
+// The widget of one control: `W` is the Qt widget class. Keeps the common properties (place,
+// size, visibility, enabling, font, tooltip) in step; a mouse move over it is a hover of the
+// control; a right click opens the control's popup menu, or the nearest parent's.
+template <class W>
+class ControlWidget : public W, public View {
+public:
+    ControlWidget(forms::Control& control, QWidget* parent, Input& input)
+        : W(parent), control_(control), input_(input) {
+        this->setMouseTracking(true);
+    }
+    ~ControlWidget() override { control_.view = nullptr; }
+
+    void sync(Props props) final {
+        if (has(props, Prop::Font)) applyFont(*this, control_.font());
+        syncOwn(props);
+        if (props & (prop(Prop::Bounds) | prop(Prop::Caption) | prop(Prop::Font))) {
+            this->setGeometry(place());
+        }
+        if (has(props, Prop::Enabled)) this->setEnabled(control_.enabled());
+        if (has(props, Prop::Visible)) this->setVisible(control_.visible());
+        this->setToolTip(toQt(control_.hint()));
+    }
+
+    QWidget* container() override { return this; }
+
+protected:
+    virtual void syncOwn(Props props) = 0;
+    // Where the control stands within its parent.
+    virtual QRect place() const {
+        const forms::Rect& r = control_.bounds();
+        return {r.left, r.top, r.width, r.height};
+    }
+
+    forms::Control& control() const { return control_; }
+
+    // Posts an action on this control; the widget is brought back in step after it.
+    void post(Action action) { input_.post(&control_, std::move(action)); }
+    void postClick(bool byPointer) {
+        forms::Control& c = control_;
+        post([&c, byPointer](forms::Application& app) {
+            byPointer ? app.click(c) : app.press(c);
+        });
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        forms::Control& c = control_;
+        input_.post(nullptr, [&c](forms::Application& app) { app.hover(c); });
+        W::mouseMoveEvent(event);
+        event->accept();
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = control_.popupMenu() ? popupOf(*control_.popupMenu()) : nullptr;
+        if (!menu) {
+            W::contextMenuEvent(event);
+            return;
+        }
+        menu->popup(event->globalPos());
+        event->accept();
+    }
+
+private:
+    forms::Control& control_;
+    Input& input_;
+};
+
+// A push button that tells a mouse click from a keyboard activation (space or Enter).
+template <class W>
+class Clickable : public ControlWidget<W> {
+public:
+    Clickable(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget<W>(control, parent, input) {
+        QObject::connect(this, &QAbstractButton::clicked, [this] { this->postClick(byPointer_); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        byPointer_ = true;
+        W::mouseReleaseEvent(event);
+        byPointer_ = false;
+    }
+
+private:
+    bool byPointer_ = false;
+};
+
+// The check mark of the bitmap buttons' "ok" picture.
+QIcon checkMark() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath tick;
+    tick.moveTo(3, 8.5);
+    tick.lineTo(6.5, 12);
+    tick.lineTo(13, 4);
+    painter.drawPath(tick);
+    return QIcon(pixmap);
+}
+
+class ButtonView : public Clickable<QPushButton> {
+public:
+    using Clickable::Clickable;
+
+protected:
+    void syncOwn(Props props) override {
+        const auto& button = static_cast<const forms::Button&>(control());
+        if (has(props, Prop::Caption)) setText(toQt(button.caption()));
+        setIcon(button.glyph() == "ok" ? checkMark() : QIcon());
+        setDefault(button.isDefault());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        postClick(false);
+        event->accept();
+    }
+};
+
+class SpeedButtonView : public Clickable<QToolButton> {
+public:
+    SpeedButtonView(forms::Control& control, QWidget* parent, Input& input)
+        : Clickable(control, parent, input) {
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        if (has(props, Prop::Caption)) setText(toQt(control().caption()));
+        setCursor(control().helpCursor() ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    }
+};
+
+// An option button whose state the game alone decides: Qt never checks or clears it by itself.
+// The arrow keys select the next or previous option of the group, as a keyboard press.
+class RadioView : public Clickable<QRadioButton> {
+public:
+    RadioView(forms::Control& control, QWidget* parent, Input& input)
+        : Clickable(control, parent, input) {
+        setAutoExclusive(false);
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        if (has(props, Prop::Caption)) setText(toQt(control().caption()));
+        setChecked(static_cast<const forms::RadioButton&>(control()).checked());
+        if (has(props, Prop::Color)) applyBackground(*this, control().color());
+    }
+
+    void nextCheckState() override {}
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right ? 1
+                         : event->key() == Qt::Key_Up || event->key() == Qt::Key_Left ? -1
+                                                                                       : 0;
+        forms::Control* next = step ? neighbour(step) : nullptr;
+        if (!next) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        if (auto* widget = dynamic_cast<QWidget*>(viewOf(*next))) widget->setFocus();
+        static_cast<RadioView*>(viewOf(*next))->postClick(false);
+        event->accept();
+    }
+
+private:
+    // The next usable option of the group in the direction `step`, going round.
+    forms::Control* neighbour(int step) const {
+        std::vector<forms::Control*> group;
+        for (forms::Control* c : control().parent()->children()) {
+            if (c == &control() || (c->kind() == Kind::RadioButton && c->showing() && c->usable()))
+                group.push_back(c);
+        }
+        auto here = std::find(group.begin(), group.end(), &control()) - group.begin();
+        auto count = static_cast<std::ptrdiff_t>(group.size());
+        if (count < 2) return nullptr;
+        return group[static_cast<std::size_t>((here + step + count) % count)];
+    }
+};
+
+// A label: its text in its font, on its colour unless transparent; an auto-sized label takes the
+// size of its text (a word-wrapped one keeps its width and takes the height).
+class LabelView : public ControlWidget<QWidget> {
+public:
+    LabelView(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget(control, parent, input) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        if (props & (prop(Prop::Caption) | prop(Prop::Font))) textSize_ = measure();
+        update();
+    }
+
+    QRect place() const override {
+        QRect r = ControlWidget::place();
+        if (!control().autoSize()) return r;
+        if (!control().wordWrap()) r.setWidth(textSize_.width());
+        r.setHeight(textSize_.height());
+        return r;
+    }
+
+    virtual QColor textColor() const { return toQt(control().font().color); }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (!control().transparent() && control().color() != forms::clNone) {
+            painter.fillRect(rect(), toQt(control().color()));
+        }
+        painter.setFont(font());
+        painter.setPen(isEnabled() ? textColor() : palette().color(QPalette::Disabled,
+                                                                   QPalette::WindowText));
+        painter.drawText(rect(), flags(), text());
+    }
+
+private:
+    QString text() const {
+        QString t = toQt(control().caption());
+        return t.isEmpty() ? QStringLiteral(" ") : t;
+    }
+
+    int flags() const {
+        int f = Qt::AlignTop | Qt::TextExpandTabs;
+        if (control().wordWrap()) f |= Qt::TextWordWrap;
+        switch (control().alignment()) {
+            case forms::Align::Left: return f | Qt::AlignLeft;
+            case forms::Align::Right: return f | Qt::AlignRight;
+            case forms::Align::Center: return f | Qt::AlignHCenter;
+        }
+        return f;
+    }
+
+    QSize measure() const {
+        const int width = control().wordWrap() ? std::max(control().width(), 1) : 1 << 20;
+        return fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), flags(), text()).size();
+    }
+
+    QSize textSize_;
+};
+
+// A hyperlink label: blue and underlined, red while the pointer is over it; a click is the
+// control's click (which opens its address).
+class LinkView : public LabelView {
+public:
+    LinkView(forms::Control& control, QWidget* parent, Input& input)
+        : LabelView(control, parent, input) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        if (has(props, Prop::Font)) {
+            QFont f = font();
+            f.setUnderline(true);
+            setFont(f);
+        }
+        LabelView::syncOwn(props);
+    }
+
+    QColor textColor() const override { return pointed_ ? Qt::red : Qt::blue; }
+
+    void enterEvent(QEnterEvent*) override { point(true); }
+    void leaveEvent(QEvent*) override { point(false); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            postClick(true);
+        }
+    }
+
+private:
+    void point(bool on) {
+        pointed_ = on;
+        update();
+    }
+
+    bool pointed_ = false;
+};
+
+class EditView : public ControlWidget<QLineEdit> {
+public:
+    EditView(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget(control, parent, input) {
+        connect(this, &QLineEdit::textEdited, [this](const QString& text) {
+            forms::Control& c = this->control();
+            post([&c, t = fromQt(text)](forms::Application& app) { app.edit(c, t); });
+        });
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        const QString text = toQt(control().caption());
+        if (has(props, Prop::Caption) && this->text() != text) setText(text);
+        if (has(props, Prop::Color)) {
+            QPalette p = palette();
+            p.setColor(QPalette::Base, toQt(control().color()));
+            setPalette(p);
+        }
+    }
+};
+
+// A multi-line text; the game's lines each end with a line break, the box shows them without
+// the last one.
+class MemoView : public ControlWidget<QPlainTextEdit> {
+public:
+    MemoView(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget(control, parent, input) {
+        connect(this, &QPlainTextEdit::textChanged, [this] {
+            forms::Control& c = this->control();
+            post([&c, t = fromQt(toPlainText())](forms::Application& app) { app.edit(c, t); });
+        });
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        const auto& memo = static_cast<const forms::Memo&>(control());
+        const QSignalBlocker quiet(this);
+        setReadOnly(memo.readOnly());
+        setVerticalScrollBarPolicy(memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        setLineWrapMode(memo.wordWrap() ? LineWrapMode::WidgetWidth : LineWrapMode::NoWrap);
+        QString text = toQt(memo.caption());
+        if (text.endsWith(u'\n')) text.chop(1);
+        if (has(props, Prop::Caption) && toPlainText() != text) setPlainText(text);
+        if (has(props, Prop::Color)) {
+            QPalette p = palette();
+            p.setColor(QPalette::Base, toQt(control().color()));
+            setPalette(p);
+        }
+    }
+};
+
+// The status bar: its panels side by side, sunk, each with its text; a panel of width 0 takes
+// the rest of the bar.
+class StatusBarView : public ControlWidget<QWidget> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void syncOwn(Props) override { update(); }
+
+    void paintEvent(QPaintEvent*) override {
+        const auto& bar = static_cast<const forms::StatusBar&>(control());
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.setFont(font());
+        int left = 0;
+        for (int i = 0; i < bar.panelCount(); ++i) {
+            int width = bar.panelWidth(i) > 0 ? bar.panelWidth(i) : this->width() - left;
+            QRect panel(left, 2, width - 2, height() - 2);
+            qDrawShadePanel(&painter, panel, palette(), true, 1);
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(panel.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                             toQt(bar.panelText(i)));
+            left += width;
+        }
+    }
+};
+
+// A gauge or progress bar, with its percentage as text.
+class GaugeView : public ControlWidget<QProgressBar> {
+public:
+    GaugeView(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget(control, parent, input) {
+        setFormat(QStringLiteral("%p%"));
+        setTextVisible(true);
+        setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void syncOwn(Props) override {
+        const auto& range = static_cast<const forms::Range&>(control());
+        setRange(range.min(), range.max());
+        setValue(range.position());
+    }
+};
+
+class TrackBarView : public ControlWidget<QSlider> {
+public:
+    TrackBarView(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget(control, parent, input) {
+        setOrientation(Qt::Horizontal);
+        setTickPosition(QSlider::TicksBelow);
+        setTickInterval(1);
+        connect(this, &QSlider::valueChanged, [this](int value) {
+            forms::Control& c = this->control();
+            post([&c, value](forms::Application& app) { app.slide(c, value); });
+        });
+    }
+
+protected:
+    void syncOwn(Props) override {
+        const auto& range = static_cast<const forms::Range&>(control());
+        const QSignalBlocker quiet(this);
+        setRange(range.min(), range.max());
+        setValue(range.position());
+    }
+};
+
+// A picture file of the game, stretched to the control.
+class ImageView : public ControlWidget<QWidget> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void syncOwn(Props) override {
+        const std::string& file = static_cast<const forms::Image&>(control()).picture();
+        picture_ = file.empty() ? QPixmap() : QPixmap(toQt(state::findDataFile(file)));
+        update();
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull()) return;
+        QPainter(this).drawPixmap(rect(), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// The media player's buttons: play, pause and stop act on the player directly.
+class MediaPlayerView : public ControlWidget<QWidget> {
+public:
+    MediaPlayerView(forms::Control& control, QWidget* parent, Input& input)
+        : ControlWidget(control, parent, input) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto& player = static_cast<forms::MediaPlayer&>(control);
+        addButton(*row, QStyle::SP_MediaPlay, [&player] { player.play(); });
+        addButton(*row, QStyle::SP_MediaPause, [&player] { player.pause(); });
+        addButton(*row, QStyle::SP_MediaStop, [&player] { player.stop(); });
+    }
+
+protected:
+    void syncOwn(Props) override {}
+
+private:
+    void addButton(QHBoxLayout& row, QStyle::StandardPixmap icon, forms::Handler command) {
+        auto* button = new QToolButton(this);
+        button->setIcon(style()->standardIcon(icon));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        row.addWidget(button);
+        connect(button, &QToolButton::clicked, [this, command = std::move(command)] {
+            post([command](forms::Application& app) { app.dispatch(command); });
+        });
+    }
+};
+
+// A panel: its colour, a raised bevel and its caption in the middle.
+class PanelView : public ControlWidget<QWidget> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void syncOwn(Props) override { update(); }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), toQt(control().color()));
+        qDrawShadePanel(&painter, rect(), palette(), false, 1);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter, toQt(control().caption()));
+    }
+};
+
+class GroupBoxView : public ControlWidget<QGroupBox> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void syncOwn(Props props) override {
+        if (has(props, Prop::Caption)) setTitle(toQt(control().caption()));
+        if (has(props, Prop::Color)) applyBackground(*this, control().color());
+    }
+};
+
+template <class V>
+View* make(forms::Control& control, QWidget* parent, Input& input) {
+    return new V(control, parent, input);
+}
+
+}  // namespace
+
+View* createView(forms::Control& control, QWidget* parent, Input& input) {
+    View* view = nullptr;
+    switch (control.kind()) {
+        case Kind::Panel: view = make<PanelView>(control, parent, input); break;
+        case Kind::GroupBox: view = make<GroupBoxView>(control, parent, input); break;
+        case Kind::Label: view = make<LabelView>(control, parent, input); break;
+        case Kind::Link: view = make<LinkView>(control, parent, input); break;
+        case Kind::Button: view = make<ButtonView>(control, parent, input); break;
+        case Kind::SpeedButton: view = make<SpeedButtonView>(control, parent, input); break;
+        case Kind::RadioButton: view = make<RadioView>(control, parent, input); break;
+        case Kind::Edit: view = make<EditView>(control, parent, input); break;
+        case Kind::Memo: view = make<MemoView>(control, parent, input); break;
+        case Kind::StatusBar: view = make<StatusBarView>(control, parent, input); break;
+        case Kind::Gauge:
+        case Kind::ProgressBar: view = make<GaugeView>(control, parent, input); break;
+        case Kind::TrackBar: view = make<TrackBarView>(control, parent, input); break;
+        case Kind::Image: view = make<ImageView>(control, parent, input); break;
+        case Kind::MediaPlayer: view = make<MediaPlayerView>(control, parent, input); break;
+        case Kind::Form:
+        case Kind::Timer:
+        case Kind::MenuItem: return nullptr;
+    }
+    control.view = view;
+    view->sync(kAllProps);
+    return view;
+}
+
+}  // namespace qtui

@@ -1,0 +1,116 @@
+#include "qt/FormView.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "qt/ControlViews.h"
+#include "qt/Style.h"
+
+namespace qtui {
+
+using forms::Prop;
+
+FormView::FormView(forms::Form& form, Input& input)
+    : QWidget(nullptr), form_(form), input_(input), client_(new QWidget(this)) {
+    form_.view = static_cast<View*>(this);
+    if (form_.mainMenu()) {
+        menuBar_ = new QMenuBar(this);
+        buildMenuBar(*form_.mainMenu(), *menuBar_, input_, menus_);
+    }
+    for (forms::Control* c : form_.allControls()) {
+        auto* item = c->kind() == forms::Kind::MenuItem ? static_cast<forms::MenuItem*>(c) : nullptr;
+        if (item && !item->parentItem() && item != form_.mainMenu()) {
+            buildPopup(*item, *this, input_, menus_);
+        }
+    }
+    build(form_, client_);
+}
+
+FormView::~FormView() { form_.view = nullptr; }
+
+void FormView::build(forms::Control& parent, QWidget* widget) {
+    for (forms::Control* child : parent.children()) {
+        View* view = createView(*child, widget, input_);
+        if (view) build(*child, view->container());
+    }
+}
+
+void FormView::sync(Props props) {
+    if (props & prop(Prop::Caption)) setWindowTitle(toQt(form_.caption()));
+    if (props & prop(Prop::Font)) applyFont(*client_, form_.font());
+    if (props & prop(Prop::Color)) applyBackground(*client_, form_.color());
+    if (props & prop(Prop::Other)) applyFlags();
+    if (props & prop(Prop::Bounds)) applyGeometry();
+    if (!(props & prop(Prop::Visible)) || form_.visible() == isVisible()) return;
+    if (form_.visible()) {
+        showWindow();
+    } else {
+        hide();
+    }
+}
+
+void FormView::applyFlags() {
+    const bool dialog = form_.border() == forms::Border::Dialog;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!dialog) flags |= Qt::WindowMinimizeButtonHint;
+    if (form_.maximizeBox() && form_.border() == forms::Border::Sizeable) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (form_.stayOnTop()) flags |= Qt::WindowStaysOnTopHint;
+    if (flags == windowFlags()) return;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
+}
+
+// Moves the frame only when the game moved the form, so that a window the player has dragged
+// stays where it is when the game changes only its size.
+void FormView::applyGeometry() {
+    const forms::Rect& r = form_.bounds();
+    const int menu = menuBar_ ? forms::Form::kMenuHeight : 0;
+    const QSize size(std::max(form_.clientWidth(), 1), std::max(form_.clientHeight(), 0) + menu);
+    if (!everPlaced_ || r.left != placed_.left || r.top != placed_.top) move(r.left, r.top);
+    if (form_.border() == forms::Border::Sizeable) {
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+    placed_ = r;
+    everPlaced_ = true;
+}
+
+void FormView::resizeEvent(QResizeEvent*) {
+    const int menu = menuBar_ ? forms::Form::kMenuHeight : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menu);
+    client_->setGeometry(0, menu, width(), height() - menu);
+}
+
+void FormView::showWindow() {
+    setWindowModality(form_.isModal() ? Qt::ApplicationModal : Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    forms::Form& form = form_;
+    input_.post(nullptr, [&form](forms::Application& app) { app.closeWindow(form); });
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+    const char* key = event->key() == Qt::Key_Escape                                 ? "Esc"
+                      : event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? "Enter"
+                                                                                         : nullptr;
+    if (!key || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    forms::Form& form = form_;
+    input_.post(nullptr, [&form, key](forms::Application& app) { app.key(form, key); });
+    event->accept();
+}
+
+}  // namespace qtui

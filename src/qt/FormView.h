@@ -1,0 +1,48 @@
+// The window of one form: the menu bar, the client area with a widget for every control, the
+// popup menus. Left and top of a form are the outer frame's place on the screen; its width and
+// height are the outer size, so the client area (with the menu bar above it) is the form's client
+// size. The frame's close control posts the closing of the form; Enter and Esc press the form's
+// default and cancel buttons.
+#pragma once
+
+#include <QWidget>
+
+#include "forms/Form.h"
+#include "qt/Menus.h"
+#include "qt/View.h"
+
+class QMenuBar;
+
+namespace qtui {
+
+class FormView : public QWidget, public View {
+public:
+    FormView(forms::Form& form, Input& input);
+    ~FormView() override;
+
+    void sync(Props props) override;
+    QWidget* container() override { return client_; }
+
+    QMenuBar* menuBar() const { return menuBar_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build(forms::Control& parent, QWidget* widget);
+    void applyFlags();
+    void applyGeometry();
+    void showWindow();
+
+    forms::Form& form_;
+    Input& input_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_;
+    MenuViews menus_;
+    forms::Rect placed_{};
+    bool everPlaced_ = false;
+};
+
+}  // namespace qtui

@@ -1,0 +1,260 @@
+#include "qt/Popups.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "qt/Style.h"
+
+namespace qtui {
+
+using forms::MsgButton;
+
+namespace {
+
+constexpr std::array<std::pair<MsgButton, QMessageBox::StandardButton>, 4> kButtons{{
+    {MsgButton::OK, QMessageBox::Ok},
+    {MsgButton::Yes, QMessageBox::Yes},
+    {MsgButton::No, QMessageBox::No},
+    {MsgButton::Cancel, QMessageBox::Cancel},
+}};
+
+QMessageBox::StandardButton toQt(MsgButton button) {
+    for (auto [ours, theirs] : kButtons) {
+        if (ours == button) return theirs;
+    }
+    return QMessageBox::NoButton;
+}
+
+MsgButton fromQt(QMessageBox::StandardButton button) {
+    for (auto [ours, theirs] : kButtons) {
+        if (theirs == button) return ours;
+    }
+    return MsgButton::None;
+}
+
+QMessageBox::Icon toQt(forms::MessageIcon icon) {
+    switch (icon) {
+        case forms::MessageIcon::Information: return QMessageBox::Information;
+        case forms::MessageIcon::Error: return QMessageBox::Critical;
+        case forms::MessageIcon::Warning: return QMessageBox::Warning;
+        case forms::MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Posts the answer of a popup, to be given only while the game still waits for that one.
+template <class Open>
+void postAnswer(Input& input, QPointer<QDialog> widget, Open innermost,
+                std::function<void(forms::Application&)> answer) {
+    input.post(nullptr, [widget, innermost, answer](forms::Application& app) {
+        auto* open = innermost(app);
+        if (widget && open && open->view == widget.data()) answer(app);
+    });
+}
+
+QMessageBox* messageBoxFor(forms::MessageBox& box, Input& input) {
+    auto* widget = new QMessageBox(toQt(box.icon), qtui::toQt(box.title), qtui::toQt(box.text),
+                                   QMessageBox::NoButton);
+    widget->setTextFormat(Qt::PlainText);
+    for (MsgButton b : box.buttons) widget->addButton(toQt(b));
+    if (box.defaultButton != MsgButton::None) widget->setDefaultButton(toQt(box.defaultButton));
+    if (box.escapeButton != MsgButton::None) widget->setEscapeButton(toQt(box.escapeButton));
+    const MsgButton escape = box.escapeButton;
+    QObject::connect(widget, &QDialog::finished, [widget, escape, &input](int) {
+        QAbstractButton* clicked = widget->clickedButton();
+        MsgButton answer = clicked ? fromQt(widget->standardButton(clicked)) : escape;
+        postAnswer(input, widget, [](forms::Application& app) { return app.activeBox(); },
+                   [answer](forms::Application& app) { app.answer(answer); });
+    });
+    return widget;
+}
+
+// "All|*.*|Texts|*.txt" as Qt's "All (*);;Texts (*.txt)".
+QString filterFor(const std::string& filter) {
+    const QStringList parts = qtui::toQt(filter).split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ').replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        entries << parts[i] + " (" + patterns + ")";
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QDialog* fileDialogFor(forms::Dialog& dialog) {
+    const bool save = dialog.kind == forms::Dialog::Kind::Save;
+    auto* widget = new QFileDialog(nullptr, qtui::toQt(dialog.title), QDir::currentPath(),
+                                   filterFor(dialog.filter));
+    widget->setOption(QFileDialog::DontUseNativeDialog);
+    widget->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    widget->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!dialog.fileName.empty()) widget->selectFile(qtui::toQt(dialog.fileName));
+    return widget;
+}
+
+double pixelsPerPoint() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+}
+
+// The font dialog: family, style, size and the underline and strike-out effects, with the colour
+// chosen from the sixteen standard colours, as the system's font dialog offers them.
+class FontChooser : public QDialog {
+public:
+    explicit FontChooser(const forms::Font& font) : charset_(font.charset) {
+        setWindowTitle(QStringLiteral("Font"));
+        QFont start = qtui::toQt(font);
+        start.setPointSizeF(font.height / pixelsPerPoint());
+        fonts_ = new QFontDialog(start, this);
+        fonts_->setWindowFlags(Qt::Widget);
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        colors_ = new QComboBox(this);
+        fillColors(qtui::toQt(font.color));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(fonts_);
+        layout->addWidget(colors_);
+        layout->addWidget(buttons);
+    }
+
+    forms::Font chosen() const {
+        const QFont f = fonts_->currentFont();
+        forms::Font font;
+        font.family = qtui::fromQt(f.family());
+        font.height = static_cast<int>(std::lround(f.pointSizeF() * pixelsPerPoint()));
+        font.bold = f.bold();
+        font.italic = f.italic();
+        font.underline = f.underline();
+        font.strikeOut = f.strikeOut();
+        font.color = qtui::fromQt(colors_->currentData().value<QColor>());
+        font.charset = charset_;
+        return font;
+    }
+
+private:
+    void fillColors(const QColor& current) {
+        static const std::array<std::pair<const char*, QRgb>, 16> kStandard{{
+            {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
+            {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
+            {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
+            {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
+        }};
+        for (auto [name, rgb] : kStandard) addColor(QString::fromLatin1(name), QColor(rgb));
+        int at = colors_->findData(current);
+        if (at < 0) {
+            addColor(QStringLiteral("Custom"), current);
+            at = colors_->count() - 1;
+        }
+        colors_->setCurrentIndex(at);
+    }
+
+    void addColor(const QString& name, const QColor& color) {
+        QPixmap swatch(24, 12);
+        swatch.fill(color);
+        QPainter(&swatch).drawRect(0, 0, 23, 11);
+        colors_->addItem(QIcon(swatch), name, color);
+    }
+
+    QFontDialog* fonts_;
+    QComboBox* colors_;
+    int charset_;
+};
+
+QDialog* colorDialogFor(const forms::Dialog& dialog) {
+    auto* widget = new QColorDialog(qtui::toQt(dialog.color));
+    widget->setOption(QColorDialog::DontUseNativeDialog);
+    return widget;
+}
+
+// The answer a confirmed dialog gives.
+std::function<void(forms::Application&)> answerOf(QDialog& widget, forms::Dialog::Kind kind) {
+    switch (kind) {
+        case forms::Dialog::Kind::Open:
+        case forms::Dialog::Kind::Save: {
+            std::string path = qtui::fromQt(static_cast<QFileDialog&>(widget).selectedFiles().value(0));
+            return [path](forms::Application& app) { app.answerFile(path); };
+        }
+        case forms::Dialog::Kind::Font: {
+            forms::Font font = static_cast<FontChooser&>(widget).chosen();
+            return [font](forms::Application& app) { app.answerFont(font); };
+        }
+        case forms::Dialog::Kind::Color: {
+            forms::Color color = qtui::fromQt(static_cast<QColorDialog&>(widget).currentColor());
+            return [color](forms::Application& app) { app.answerColor(color); };
+        }
+    }
+    return {};
+}
+
+QDialog* dialogFor(forms::Dialog& dialog, Input& input) {
+    QDialog* widget = nullptr;
+    switch (dialog.kind) {
+        case forms::Dialog::Kind::Open:
+        case forms::Dialog::Kind::Save: widget = fileDialogFor(dialog); break;
+        case forms::Dialog::Kind::Font: widget = new FontChooser(dialog.font); break;
+        case forms::Dialog::Kind::Color: widget = colorDialogFor(dialog); break;
+    }
+    const forms::Dialog::Kind kind = dialog.kind;
+    QObject::connect(widget, &QDialog::finished, [widget, kind, &input](int result) {
+        auto answer = result == QDialog::Accepted
+                          ? answerOf(*widget, kind)
+                          : [](forms::Application& app) { app.cancelDialog(); };
+        postAnswer(input, widget, [](forms::Application& app) { return app.activeDialog(); },
+                   answer);
+    });
+    return widget;
+}
+
+}  // namespace
+
+Popups::~Popups() {
+    for (QDialog* widget : open_) delete widget;
+}
+
+void Popups::show(QDialog* widget, void*& view) {
+    view = widget;
+    open_.push_back(widget);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->open();
+}
+
+void Popups::close(void*& view) {
+    auto* widget = static_cast<QDialog*>(view);
+    view = nullptr;
+    std::erase(open_, widget);
+    delete widget;
+}
+
+void Popups::open(forms::MessageBox& box) { show(messageBoxFor(box, input_), box.view); }
+void Popups::close(forms::MessageBox& box) { close(box.view); }
+void Popups::open(forms::Dialog& dialog) { show(dialogFor(dialog, input_), dialog.view); }
+void Popups::close(forms::Dialog& dialog) { close(dialog.view); }
+
+void Popups::reshowHidden() {
+    for (QDialog* widget : open_) {
+        if (!widget->isVisible()) widget->open();
+    }
+}
+
+void Popups::hideAll() {
+    for (QDialog* widget : open_) widget->hide();
+}
+
+}  // namespace qtui

@@ -1,0 +1,40 @@
+// Message boxes and system dialogs of the real window, none of them blocking: each is shown
+// application-modal (the windows beneath take no input, every timer keeps running) and its answer
+// is posted to the game, which closes it.
+#pragma once
+
+#include <vector>
+
+#include "forms/Application.h"
+#include "qt/View.h"
+
+class QDialog;
+
+namespace qtui {
+
+class Popups {
+public:
+    explicit Popups(Input& input) : input_(input) {}
+    ~Popups();
+    Popups(const Popups&) = delete;
+    Popups& operator=(const Popups&) = delete;
+
+    void open(forms::MessageBox& box);
+    void close(forms::MessageBox& box);
+    void open(forms::Dialog& dialog);
+    void close(forms::Dialog& dialog);
+
+    // Shows again a box or dialog that Qt has taken down while the game still waits for its
+    // answer (an answer that came too late for it).
+    void reshowHidden();
+    void hideAll();
+
+private:
+    void show(QDialog* widget, void*& view);
+    void close(void*& view);
+
+    Input& input_;
+    std::vector<QDialog*> open_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,181 @@
+#include "qt/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "qt/Desktop.h"
+#include "qt/FormView.h"
+#include "state/TextFile.h"
+
+namespace qtui {
+
+using forms::Prop;
+using Time = forms::Scheduler::Time;
+
+namespace {
+constexpr Props kInherited = prop(Prop::Font) | prop(Prop::Color);
+}  // namespace
+
+QtPlatform::QtPlatform() : popups_(*this) {
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+}
+
+QtPlatform::~QtPlatform() { shutdown(); }
+
+void QtPlatform::post(forms::Control* subject, Action action) {
+    posted_.push_back(Posted{subject, std::move(action)});
+}
+
+void QtPlatform::waitEvent(forms::Application& app) {
+    QCoreApplication::processEvents();
+    audio_.poll();
+    if (runAction(app) || fireTimer(app.scheduler())) {
+        if (posted_.empty() && clock() - lastFlush_ >= kFrame) flush();
+        return;
+    }
+    flush();
+    block(app.scheduler());
+}
+
+bool QtPlatform::runAction(forms::Application& app) {
+    if (posted_.empty()) return false;
+    Posted next = std::move(posted_.front());
+    posted_.pop_front();
+    if (next.subject) markDirty(*next.subject, kAllProps);
+    next.action(app);
+    return true;
+}
+
+bool QtPlatform::fireTimer(forms::Scheduler& scheduler) {
+    if (!elapsed_.isValid()) return false;
+    const Time now = clock();
+    if (now - scheduler.now() > kMaxLag) {
+        scheduler.setNow(now);
+        scheduler.skipStalled(kMaxLag);
+    }
+    if (scheduler.fireNext(now)) return true;
+    scheduler.setNow(now);
+    return false;
+}
+
+void QtPlatform::block(forms::Scheduler& scheduler) {
+    const Time now = clock();
+    const Time due = elapsed_.isValid() ? scheduler.nextDue() : forms::Scheduler::kNever;
+    const Time wakeAt = std::min(std::max(due, lastWake_ + kMinWake), now + kMaxSleep);
+    if (wakeAt > now) {
+        wake_.start(static_cast<int>(wakeAt - now));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wake_.stop();
+    }
+    lastWake_ = clock();
+}
+
+void QtPlatform::controlChanged(forms::Control& control, Prop what) {
+    // The game's clock starts with the event loop, when the first window is shown: a message
+    // box while the windows are being created does not run their timers.
+    if (control.kind() == forms::Kind::Form && control.visible() && !elapsed_.isValid()) {
+        elapsed_.start();
+    }
+    // A form's widgets are built, in step with their controls, when it is first shown.
+    if (!control.form().view && control.kind() != forms::Kind::Form) return;
+    markDirty(control, prop(what));
+}
+
+void QtPlatform::markDirty(forms::Control& control, Props props) {
+    auto [at, added] = dirtyAt_.try_emplace(&control, dirty_.size());
+    if (added) {
+        dirty_.emplace_back(&control, props);
+    } else {
+        dirty_[at->second].second |= props;
+    }
+}
+
+void QtPlatform::flush() {
+    auto dirty = std::move(dirty_);
+    dirty_.clear();
+    dirtyAt_.clear();
+    for (auto [control, props] : dirty) syncControl(*control, props);
+    popups_.reshowHidden();
+    lastFlush_ = clock();
+}
+
+void QtPlatform::syncControl(forms::Control& control, Props props) {
+    if (control.kind() == forms::Kind::Form) {
+        syncForm(static_cast<forms::Form&>(control), props);
+    } else if (View* view = viewOf(control)) {
+        view->sync(props);
+    }
+    if (props & kInherited) syncInherited(control, props & kInherited);
+}
+
+// A font or colour reaches the children that take their parent's.
+void QtPlatform::syncInherited(forms::Control& parent, Props props) {
+    for (forms::Control* child : parent.children()) {
+        Props inherited = props;
+        if (child->hasOwnFont()) inherited &= ~prop(Prop::Font);
+        if (child->hasOwnColor()) inherited &= ~prop(Prop::Color);
+        if (!inherited) continue;
+        if (View* view = viewOf(*child)) view->sync(inherited);
+        syncInherited(*child, inherited);
+    }
+}
+
+void QtPlatform::syncForm(forms::Form& form, Props props) {
+    if (!form.view) {
+        if (!form.visible()) return;
+        forms_.push_back(std::make_unique<FormView>(form, static_cast<Input&>(*this)));
+        props = kAllProps;
+    }
+    viewOf(form)->sync(props);
+}
+
+void QtPlatform::messageOpened(forms::MessageBox& box) {
+    flush();
+    popups_.open(box);
+}
+
+void QtPlatform::messageClosed(forms::MessageBox& box) { popups_.close(box); }
+
+void QtPlatform::dialogOpened(forms::Dialog& dialog) {
+    flush();
+    popups_.open(dialog);
+}
+
+void QtPlatform::dialogClosed(forms::Dialog& dialog) { popups_.close(dialog); }
+
+std::string QtPlatform::media(forms::MediaPlayer& player, forms::MediaOp op) {
+    return audio_.command(player, op, state::findDataFile(player.fileName()));
+}
+
+bool QtPlatform::openAddress(const std::string& address) { return qtui::openAddress(address); }
+
+bool QtPlatform::launch(const std::string& program) { return launchProgram(program); }
+
+void QtPlatform::sendCommand(const std::string& command) { sendCdCommand(command); }
+
+void QtPlatform::beep() { qtui::beep(); }
+
+void QtPlatform::programEnded() {
+    posted_.clear();
+    dirty_.clear();
+    dirtyAt_.clear();
+    popups_.hideAll();
+    for (auto& view : forms_) static_cast<FormView&>(*view).hide();
+}
+
+forms::Rect QtPlatform::screen() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return Platform::screen();
+    const QRect r = screen->geometry();
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+void QtPlatform::shutdown() {
+    programEnded();
+    forms_.clear();
+}
+
+}  // namespace qtui

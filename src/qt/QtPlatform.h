@@ -1,0 +1,91 @@
+// The real window: renders every form with Qt Widgets and runs the game's event loop on Qt's
+// events, without ever entering QApplication::exec().
+//
+// Contract:
+// - Qt callbacks never run game handlers. They post an action; waitEvent handles Qt's events,
+//   then runs one posted action, or fires one due timer, on its own stack frame. So a handler's
+//   nested loop, and the end of the program that unwinds it, never cross a Qt frame.
+// - One scheduler, one Qt timer: when nothing is due, waitEvent arms a single Qt timer for the next
+//   due time (never sooner than kMinWake after the last wake-up, so that the 1 ms timers do not
+//   wake the process a thousand times a second) and blocks until it or the player wakes it.
+//   Timers that came due meanwhile then fire in a burst, in their order, so every timer keeps its
+//   rate. After a stall of more than kMaxLag the late timers skip ahead instead.
+// - The clock starts when the first window is shown (the event loop runs): timers do not fire in
+//   the loop of a message box shown while the windows are being created.
+// - Changes of controls are collected and reach the widgets at most once a frame (kFrame) and
+//   always before the loop blocks or a message box or dialog opens.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "forms/Platform.h"
+#include "qt/Audio.h"
+#include "qt/Popups.h"
+#include "qt/View.h"
+
+namespace qtui {
+
+class QtPlatform : public forms::Platform, private Input {
+public:
+    static constexpr forms::Scheduler::Time kMinWake = 15;
+    static constexpr forms::Scheduler::Time kMaxSleep = 100;
+    static constexpr forms::Scheduler::Time kMaxLag = 1000;
+    static constexpr forms::Scheduler::Time kFrame = 16;
+
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void waitEvent(forms::Application& app) override;
+    void controlChanged(forms::Control& control, forms::Prop what) override;
+    void messageOpened(forms::MessageBox& box) override;
+    void messageClosed(forms::MessageBox& box) override;
+    void dialogOpened(forms::Dialog& dialog) override;
+    void dialogClosed(forms::Dialog& dialog) override;
+    std::string media(forms::MediaPlayer& player, forms::MediaOp op) override;
+    bool openAddress(const std::string& address) override;
+    bool launch(const std::string& program) override;
+    void sendCommand(const std::string& command) override;
+    void beep() override;
+    void programEnded() override;
+    forms::Rect screen() const override;
+
+    // Brings every widget in step with its control now.
+    void flush();
+    // Takes every window down; called once the game has ended, before its controls go.
+    void shutdown();
+
+private:
+    void post(forms::Control* subject, Action action) override;
+    bool runAction(forms::Application& app);
+    bool fireTimer(forms::Scheduler& scheduler);
+    void block(forms::Scheduler& scheduler);
+    void markDirty(forms::Control& control, Props props);
+    void syncControl(forms::Control& control, Props props);
+    void syncInherited(forms::Control& parent, Props props);
+    void syncForm(forms::Form& form, Props props);
+    forms::Scheduler::Time clock() const { return elapsed_.isValid() ? elapsed_.elapsed() : 0; }
+
+    struct Posted {
+        forms::Control* subject;
+        Action action;
+    };
+
+    QElapsedTimer elapsed_;
+    QTimer wake_;
+    forms::Scheduler::Time lastWake_ = 0;
+    forms::Scheduler::Time lastFlush_ = 0;
+    std::deque<Posted> posted_;
+    std::vector<std::pair<forms::Control*, Props>> dirty_;
+    std::unordered_map<forms::Control*, std::size_t> dirtyAt_;
+    std::vector<std::unique_ptr<View>> forms_;
+    Popups popups_;
+    Audio audio_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,77 @@
+#include "qt/Style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+#include <array>
+#include <utility>
+
+namespace qtui {
+
+QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+std::string fromQt(const QString& text) { return text.toStdString(); }
+
+QString familyFor(const std::string& family) {
+    static const std::array<std::pair<const char*, const char*>, 6> kLookAlikes{{
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},
+        {"Courier", "Liberation Mono"},
+        {"Courier New", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    }};
+    for (const auto& [design, installed] : kLookAlikes) {
+        if (QString::compare(toQt(family), design, Qt::CaseInsensitive) == 0) return installed;
+    }
+    return toQt(family);
+}
+
+QFont toQt(const forms::Font& font) {
+    QFont f(familyFor(font.family));
+    f.setPixelSize(font.height > 0 ? font.height : 1);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
+    return f;
+}
+
+QColor toQt(forms::Color color) {
+    if (!(color & forms::kSystemColor)) {
+        return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+    }
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+        case forms::clWindowText: return palette.color(QPalette::WindowText);
+        case forms::clMenu: return palette.color(QPalette::Window);
+        case forms::clWindow: return palette.color(QPalette::Base);
+        case forms::clNone: return Qt::transparent;
+        default: return palette.color(QPalette::Button);
+    }
+}
+
+forms::Color fromQt(const QColor& color) {
+    return static_cast<forms::Color>(color.red()) << 16 |
+           static_cast<forms::Color>(color.green()) << 8 | static_cast<forms::Color>(color.blue());
+}
+
+void applyFont(QWidget& widget, const forms::Font& font) {
+    widget.setFont(toQt(font));
+    QPalette palette = widget.palette();
+    const QColor text = toQt(font.color);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+    }
+    widget.setPalette(palette);
+}
+
+void applyBackground(QWidget& widget, forms::Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, toQt(color));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(color != forms::clNone);
+}
+
+}  // namespace qtui
