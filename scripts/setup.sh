@@ -16,6 +16,7 @@ packages=(
     fonts-liberation  # a font for the window's texts on a machine without a desktop
     xvfb              # a display for the window tests and the window benchmark
     xauth             # needed by xvfb-run
+    libx11-dev        # the window benchmark watches the display
     xdotool           # drives the real window in its tests and benchmark
 )
 if [[ "${1:-}" == "--lint" ]]; then

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, build-bench/ or BUILD_DIR) and prints each figure beside its
+# target. The window figures run the real window on a virtual display of their own (Xvfb, no
+# window manager) with SDL's dummy sound device unless SDL_AUDIODRIVER says otherwise.
+#   bench/run.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$(realpath -m "${1:-build-bench}")
+rounds=7
+
+scripts/setup.sh
+cmake --preset bench -B "$build" >/dev/null
+log=$(mktemp)
+if ! cmake --build "$build" >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work" "$log"
+}
+trap cleanup EXIT
+
+field() { sed -n "s/.*\<$1=\([^ ]*\).*/\1/p" <<<"$2"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+# verdict VALUE >=|<= TARGET
+verdict() { awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN { print ((op == ">=") ? v >= t : v <= t) ? "ok" : "MISSED" }'; }
+row() { printf '%-40s %-32s %-26s %s\n' "$@"; }
+
+row "figure" "zubrix" "yardstick / target" ""
+row "------" "------" "------------------" ""
+
+# --- The headless game: 499 s at the boss job -------------------------------------------------
+scenario=$root/bench/scenarios/boss_499s.scn
+out=$("$build/bench/headless_bench" "$scenario" 5)
+last=$(sed -n 's/^last=//p' <<<"$out")
+if [[ "$last" != "main.Timer1 enabled=1 interval=1" ]]; then
+    echo "warning: the scenario did not end at the boss job: $last" >&2
+fi
+events=$(field events "$out")
+seconds=$(field seconds "$out")
+per_second=$(field events_per_second "$out")
+whole=()
+for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    (cd "$work" && "$build/zubrix" --headless "$scenario" >/dev/null)
+    whole+=($(( ($(date +%s%N) - start) / 1000000 )))
+done
+row "headless 499 s boss: timer events" "$events (counted)" "about 1000000" ""
+row "  real time, in-process (best of 5)" "$(calc %.1f "$seconds * 1000") ms" "" ""
+row "  real time, zubrix --headless (median)" "$(printf '%s\n' "${whole[@]}" | median) ms" "" ""
+row "  events per second" "$(calc %.1f "$per_second / 1e6") M/s" ">= 10 M/s" \
+    "$(verdict "$per_second" '>=' 10000000)"
+
+# --- The real window ----------------------------------------------------------------------------
+if [[ ! -x "$build/bench/window_bench" ]]; then
+    echo "(the window figures need the Qt platform: $build/bench/window_bench is not built)"
+    exit 0
+fi
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export XDG_RUNTIME_DIR=$work
+cd "$build"
+
+game_ms=() bare_ms=() game_kb=() bare_kb=()
+for _ in $(seq "$rounds"); do
+    out=$(bench/window_watch "Введите имя:" 1000 ./zubrix)
+    game_ms+=("$(field startup_ms "$out")") game_kb+=("$(field vmhwm_kb "$out")")
+    out=$(bench/window_watch bare 1000 bench/bare_label)
+    bare_ms+=("$(field startup_ms "$out")") bare_kb+=("$(field vmhwm_kb "$out")")
+done
+g=$(printf '%s\n' "${game_ms[@]}" | median) b=$(printf '%s\n' "${bare_ms[@]}" | median)
+ratio=$(calc %.2f "$g / $b")
+row "start-up to the start window (median)" "$g ms" "bare Qt $b ms" ""
+row "  ratio" "${ratio}x" "<= 1.2x" "$(verdict "$ratio" '<=' 1.2)"
+g=$(printf '%s\n' "${game_kb[@]}" | median) b=$(printf '%s\n' "${bare_kb[@]}" | median)
+ratio=$(calc %.2f "$g / $b")
+row "peak memory, VmHWM 1 s after (median)" "$((g / 1024)) MiB" "bare Qt $((b / 1024)) MiB" ""
+row "  ratio" "${ratio}x" "<= 1.2x" "$(verdict "$ratio" '<=' 1.2)"
+
+out=$(bench/window_bench idle)
+bare=$(bench/bare_timer)
+cpu=$(field cpu_percent "$out")
+row "idle CPU, main window, no job, 10 s" "$(calc %.2f "$cpu") % of a core" \
+    "bare 1 ms timer $(calc %.2f "$(field cpu_percent "$bare")") %" ""
+row "" "" "<= 0.5 %" "$(verdict "$cpu" '<=' 0.5)"
+
+out=$(bench/window_bench wage)
+ticks=$(field ticks_per_second "$out")
+row "wage ticks per second, 1 ms wage timer" "$(calc %.1f "$ticks")" ">= 980" \
+    "$(verdict "$ticks" '>=' 980)"
