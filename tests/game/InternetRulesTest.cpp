@@ -30,8 +30,8 @@ TEST(InternetConnection, OnlyTheTextNetMeansNoModem) {
         const char* modem;
         bool refused;
     };
-    const Case cases[] = {{"нет", true}, {"", false}, {"Нет", false}, {"нет ", false},
-                          {"ISDN", false}};
+    const Case cases[] = {
+        {"нет", true}, {"", false}, {"Нет", false}, {"нет ", false}, {"ISDN", false}};
     for (const Case& c : cases) {
         std::string transcript = play(startThen({"click main.Button5", "wait 100"}),
                                       [&c](game::Game& g) { g.main->mdm.setCaption(c.modem); });
@@ -47,10 +47,10 @@ TEST(InternetConnection, OnlyTheTextNetMeansNoModem) {
 
 // A modem named in the slot without a purchase in this run keeps the dial-up at its first pace.
 TEST(InternetConnection, ModemWithoutPurchaseDialsAtOneMillisecond) {
-    std::string transcript = play(startThen({"click main.Button5", "wait 99", "print internet.Gauge1",
-                                             "print internet.Label1", "wait 1",
-                                             "print internet.Timer1"}),
-                                  [](game::Game& g) { g.main->mdm.setCaption("TS"); });
+    std::string transcript =
+        play(startThen({"click main.Button5", "wait 99", "print internet.Gauge1",
+                        "print internet.Label1", "wait 1", "print internet.Timer1"}),
+             [](game::Game& g) { g.main->mdm.setCaption("TS"); });
     EXPECT_EQ(transcript,
               kOpening +
                   "t=0 show internet\n"
