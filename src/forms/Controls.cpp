@@ -215,18 +215,23 @@ void MediaPlayer::command(int op) {
 }
 
 void MediaPlayer::open() {
-    command(static_cast<int>(MediaOp::Open));
+    openFailure_ = form().app().platform().media(*this, MediaOp::Open);
+    if (!openFailure_.empty()) throw Failure(openFailure_);
     mode_ = Mode::Stopped;
 }
 
+void MediaPlayer::requireOpen() const {
+    if (mode_ == Mode::NotOpen) throw Failure(openFailure_.empty() ? "Not open" : openFailure_);
+}
+
 void MediaPlayer::play() {
-    if (mode_ == Mode::NotOpen) throw Failure("Not open");
+    requireOpen();
     command(static_cast<int>(MediaOp::Play));
     mode_ = Mode::Playing;
 }
 
 void MediaPlayer::pause() {
-    if (mode_ == Mode::NotOpen) throw Failure("Not open");
+    requireOpen();
     if (mode_ == Mode::Playing) {
         command(static_cast<int>(MediaOp::Pause));
         mode_ = Mode::Paused;
@@ -237,7 +242,7 @@ void MediaPlayer::pause() {
 }
 
 void MediaPlayer::stop() {
-    if (mode_ == Mode::NotOpen) throw Failure("Not open");
+    requireOpen();
     command(static_cast<int>(MediaOp::Stop));
     mode_ = Mode::Stopped;
 }

@@ -323,8 +323,11 @@ public:
 
 private:
     void command(int op);
+    // A player that could not be opened reports the device's text at every use.
+    void requireOpen() const;
     Channel channel_;
     Mode mode_ = Mode::NotOpen;
+    std::string openFailure_;
     std::string fileName_;
 };
 
