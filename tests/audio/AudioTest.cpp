@@ -1,0 +1,199 @@
+// The real sound: what SDL_mixer mixes, as SDL's disk driver writes it, for the start sound and
+// the music; and the failures of a missing device, sound font or file.
+#include "AudioRig.h"
+
+namespace {
+
+using namespace audiotest;
+using Mode = forms::MediaPlayer::Mode;
+
+// Exact silence at least this long separates the parts of a mix (46 ms).
+constexpr std::size_t kGap = 2048;
+
+// A tune of three piano notes, 0.75 s: C, E, G of an eighth note each at 120 beats a minute.
+void writeShortTune(const fs::path& file) {
+    const unsigned char track[] =
+        {
+            0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo: 500000 us a beat
+            0x00, 0xC0, 0x00,                          // piano
+            0x00, 0x90, 0x3C, 0x64, 0x30, 0x80, 0x3C, 0x40, 0x00, 0x90,
+            0x40, 0x64, 0x30, 0x80, 0x40, 0x40, 0x00, 0x90, 0x43, 0x64,
+            0x30, 0x80, 0x43, 0x40, 0x00, 0xFF, 0x2F, 0x00,  // end of track
+        };
+    const unsigned char header[] = {'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 0, 0,
+                                    1,   0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, sizeof track};
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out.write(reinterpret_cast<const char*>(track), sizeof track);
+}
+
+Pcm soundingAt(const Pcm& pcm, std::pair<std::size_t, std::size_t> part) {
+    return pcm.slice(part.first, part.second);
+}
+
+// The game's music, opened and played from its start.
+void startMusic(Players& p) {
+    p.music.setFileName((kAssets / "Utekay.mid").string());
+    p.music.open();
+    p.music.play();
+}
+
+// The music played straight from its start for 4 s, shared by the tests that compare with it.
+class Music : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Pcm mix = renderWith("music-straight", [](Players& p) {
+            startMusic(p);
+            letPlay(p, 4.0);
+            p.music.stop();
+        });
+        auto parts = soundingParts(mix, kGap);
+        ASSERT_EQ(parts.size(), 1u);
+        straight_ = new Pcm(soundingAt(mix, parts[0]));
+    }
+    static void TearDownTestSuite() {
+        delete straight_;
+        straight_ = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(straight_, nullptr) << "the music could not be rendered"; }
+    static const Pcm& straight() { return *straight_; }
+
+private:
+    static inline Pcm* straight_ = nullptr;
+};
+
+TEST_F(Music, SoundsThroughTheSynthesiser) {
+    const Pcm& m = straight();
+    const double level = rms(m.samples);
+    std::cout << "Utekay.mid: " << m.seconds() << " s at " << m.rate << " Hz, RMS " << level << " ("
+              << dbfs(level) << " dBFS)\n";
+    RecordProperty("music_rms", std::to_string(level));
+    EXPECT_GT(m.seconds(), 3.5);
+    EXPECT_GT(level, 0.01);  // above -40 dBFS
+    EXPECT_LT(level, 0.9);   // and not a square wave of clipping
+}
+
+// Pause, resume, stop and play again: the parts heard, put end to end, are the music as played
+// straight; a stop that rewound would repeat its opening, one that did not pause would leave
+// fewer parts.
+TEST_F(Music, PauseAndStopKeepThePlace) {
+    Pcm mix = renderWith("music-interrupted", [](Players& p) {
+        startMusic(p);
+        letPlay(p, 1.0);
+        p.music.pause();
+        EXPECT_EQ(p.music.mode(), Mode::Paused);
+        letPlay(p, 0.5);
+        p.music.pause();  // the second press resumes
+        EXPECT_EQ(p.music.mode(), Mode::Playing);
+        letPlay(p, 1.0);
+        p.music.stop();
+        letPlay(p, 0.5);
+        p.music.play();
+        letPlay(p, 1.0);
+        p.music.stop();
+    });
+    auto parts = soundingParts(mix, kGap);
+    ASSERT_EQ(parts.size(), 3u);
+    Pcm heard;
+    heard.rate = mix.rate;
+    heard.channels = mix.channels;
+    for (auto part : parts) heard.append(soundingAt(mix, part));
+    ASSERT_LT(heard.frames(), straight().frames()) << "played longer than the straight run";
+    const double mid = static_cast<double>(parts[1].first - parts[0].second) / mix.rate;
+    std::cout << "parts of " << soundingAt(mix, parts[0]).seconds() << ", "
+              << soundingAt(mix, parts[1]).seconds() << ", " << soundingAt(mix, parts[2]).seconds()
+              << " s; the pause lasted " << mid << " s\n";
+    const double continued = sameShare(heard, straight());
+    const double rewound = sameShare(soundingAt(mix, parts[2]), straight());
+    std::cout << "samples as in the straight run: " << continued << " of the three parts end to "
+              << "end, " << rewound << " of the third part against the opening\n";
+    EXPECT_GT(mid, 0.4);
+    EXPECT_GT(continued, 0.99);
+    EXPECT_LT(rewound, 0.5);  // the opening is not where the third part goes on
+}
+
+// A tune that has run to its end is reported by poll(), does not repeat by itself, and starts
+// again from its beginning at the next Play.
+TEST(MusicEnd, PlayAfterTheEndStartsAgain) {
+    TempDir dir("tune");
+    writeShortTune(dir / "tune.mid");
+    std::vector<Mode> modes;
+    Pcm mix = renderWith("music-end", [&](Players& p) {
+        p.music.setFileName((dir / "tune.mid").string());
+        p.music.open();
+        p.music.play();
+        playToEnd(p);
+        modes.push_back(p.music.mode());
+        letPlay(p, 0.5);
+        p.music.play();
+        modes.push_back(p.music.mode());
+        playToEnd(p);
+        modes.push_back(p.music.mode());
+        letPlay(p, 0.5);
+    });
+    EXPECT_EQ(modes, (std::vector<Mode>{Mode::Stopped, Mode::Playing, Mode::Stopped}));
+    auto parts = soundingParts(mix, kGap);
+    ASSERT_EQ(parts.size(), 2u);
+    Pcm first = soundingAt(mix, parts[0]);
+    Pcm second = soundingAt(mix, parts[1]);
+    std::cout << "the tune played for " << first.seconds() << " s, then " << second.seconds()
+              << " s\n";
+    EXPECT_GT(first.seconds(), 0.75);  // the notes, then the piano's release and the reverb
+    EXPECT_NEAR(second.seconds(), first.seconds(), 0.05);
+    // The same synthesiser plays both, its dither running on: alike, if not to the bit, once the
+    // notes are lined up (the dither before the first note is all that differs in their starts).
+    const double alike = likeness(first, second, 64);
+    std::cout << "the two are alike to " << alike << "\n";
+    EXPECT_GT(alike, 0.95);
+}
+
+// The start sound alone: once, for its 2 s. With the music: on top of it, so that what the mix
+// has more than the music alone is the start sound.
+TEST_F(Music, StartSoundPlaysOnceAndMixesWithTheMusic) {
+    auto startSound = [](Players& p) {
+        p.sound.setFileName((kAssets / "intro.wav").string());
+        p.sound.open();
+        p.sound.play();
+    };
+    Pcm alone = renderWith("sound", [&](Players& p) {
+        startSound(p);
+        letPlay(p, 3.0);
+    });
+    auto soundParts = soundingParts(alone, kGap);
+    ASSERT_EQ(soundParts.size(), 1u);
+    Pcm sound = soundingAt(alone, soundParts[0]);
+    std::cout << "intro.wav: " << sound.seconds() << " s, RMS " << rms(sound.samples) << " ("
+              << dbfs(rms(sound.samples)) << " dBFS)\n";
+    EXPECT_NEAR(sound.seconds(), 2.0, 0.05);
+    EXPECT_GT(rms(sound.samples), 0.01);
+
+    Pcm both = renderWith("sound-and-music", [&](Players& p) {
+        startMusic(p);
+        letPlay(p, 0.5);
+        startSound(p);
+        letPlay(p, 2.5);
+        p.music.stop();
+    });
+    auto parts = soundingParts(both, kGap);
+    ASSERT_EQ(parts.size(), 1u);
+    Pcm mixed = soundingAt(both, parts[0]);
+    ASSERT_LE(mixed.frames(), straight().frames());
+    // What the start sound added: the mix less the music alone, from where it starts to differ.
+    Pcm added = mixed;
+    for (std::size_t i = 0; i < added.samples.size(); ++i) {
+        added.samples[i] = static_cast<std::int16_t>(
+            std::clamp(mixed.samples[i] - straight().samples[i], -32768, 32767));
+    }
+    auto addedParts = soundingParts(added, kGap);
+    ASSERT_EQ(addedParts.size(), 1u) << "the start sound is not in the mix";
+    Pcm extra = soundingAt(added, addedParts[0]);
+    std::cout << "the start sound came " << static_cast<double>(addedParts[0].first) / added.rate
+              << " s into the music and added " << extra.seconds() << " s at RMS "
+              << rms(extra.samples) << ", " << sameShare(extra, sound, 1)
+              << " of its samples those of the start sound\n";
+    EXPECT_NEAR(extra.seconds(), sound.seconds(), 0.05);
+    // Clipping where both are loud changes a few samples; the rest is the sound itself.
+    EXPECT_GT(sameShare(extra, sound, 1), 0.9);
+}
+
+}  // namespace
