@@ -1,7 +1,6 @@
 #include "qt/ControlViews.h"
 
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -507,14 +506,27 @@ protected:
     }
 };
 
-class GroupBoxView : public ControlWidget<QGroupBox> {
+// A group box: its colour, an etched frame through the middle of its caption's line, and the
+// caption on the frame.
+class GroupBoxView : public ControlWidget<QWidget> {
 public:
     using ControlWidget::ControlWidget;
 
 protected:
-    void syncOwn(Props props) override {
-        if (has(props, Prop::Caption)) setTitle(toQt(control().caption()));
-        if (has(props, Prop::Color)) applyBackground(*this, control().color());
+    void syncOwn(Props) override { update(); }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), toQt(control().color()));
+        const QFontMetrics metrics = fontMetrics();
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        qDrawShadeRect(&painter, frame, palette(), true, 1);
+        const QString title = toQt(control().caption());
+        if (title.isEmpty()) return;
+        const QRect text(8, 0, metrics.horizontalAdvance(title) + 2, metrics.height());
+        painter.fillRect(text, toQt(control().color()));
+        painter.setPen(toQt(control().font().color));
+        painter.drawText(text, Qt::AlignCenter, title);
     }
 };
 

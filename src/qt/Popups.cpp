@@ -232,7 +232,7 @@ void Popups::show(QDialog* widget, void*& view) {
     view = widget;
     open_.push_back(widget);
     widget->setWindowModality(Qt::ApplicationModal);
-    widget->open();
+    widget->show();
 }
 
 void Popups::close(void*& view) {
@@ -249,7 +249,7 @@ void Popups::close(forms::Dialog& dialog) { close(dialog.view); }
 
 void Popups::reshowHidden() {
     for (QDialog* widget : open_) {
-        if (!widget->isVisible()) widget->open();
+        if (!widget->isVisible()) widget->show();
     }
 }
 

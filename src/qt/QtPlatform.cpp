@@ -1,12 +1,13 @@
 #include "qt/QtPlatform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "qt/Desktop.h"
 #include "qt/FormView.h"
+#include "qt/Style.h"
 #include "state/TextFile.h"
 
 namespace qtui {
@@ -19,6 +20,8 @@ constexpr Props kInherited = prop(Prop::Font) | prop(Prop::Color);
 }  // namespace
 
 QtPlatform::QtPlatform() : popups_(*this) {
+    // Menus, message boxes and dialogs in the system font the game was made for.
+    QApplication::setFont(toQt(forms::Font{}));
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
 }
@@ -30,7 +33,11 @@ void QtPlatform::post(forms::Control* subject, Action action) {
 }
 
 void QtPlatform::waitEvent(forms::Application& app) {
-    QCoreApplication::processEvents();
+    // In a burst of due timers Qt's events are looked at once a millisecond, not at every tick.
+    if (clock() != lastPoll_ || !elapsed_.isValid()) {
+        QCoreApplication::processEvents();
+        lastPoll_ = clock();
+    }
     audio_.poll();
     if (runAction(app) || fireTimer(app.scheduler())) {
         if (posted_.empty() && clock() - lastFlush_ >= kFrame) flush();
@@ -70,7 +77,7 @@ void QtPlatform::block(forms::Scheduler& scheduler) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake_.stop();
     }
-    lastWake_ = clock();
+    lastWake_ = lastPoll_ = clock();
 }
 
 void QtPlatform::controlChanged(forms::Control& control, Prop what) {

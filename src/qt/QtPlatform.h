@@ -33,7 +33,7 @@ namespace qtui {
 
 class QtPlatform : public forms::Platform, private Input {
 public:
-    static constexpr forms::Scheduler::Time kMinWake = 15;
+    static constexpr forms::Scheduler::Time kMinWake = 16;
     static constexpr forms::Scheduler::Time kMaxSleep = 100;
     static constexpr forms::Scheduler::Time kMaxLag = 1000;
     static constexpr forms::Scheduler::Time kFrame = 16;
@@ -57,6 +57,8 @@ public:
 
     // Brings every widget in step with its control now.
     void flush();
+    // Some input of the player waits to be run.
+    bool hasPostedActions() const { return !posted_.empty(); }
     // Takes every window down; called once the game has ended, before its controls go.
     void shutdown();
 
@@ -80,6 +82,7 @@ private:
     QTimer wake_;
     forms::Scheduler::Time lastWake_ = 0;
     forms::Scheduler::Time lastFlush_ = 0;
+    forms::Scheduler::Time lastPoll_ = -1;
     std::deque<Posted> posted_;
     std::vector<std::pair<forms::Control*, Props>> dirty_;
     std::unordered_map<forms::Control*, std::size_t> dirtyAt_;

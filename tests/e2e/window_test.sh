@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Plays the start of a game in a virtual X server: agrees with "x", starts as Anonymous, waits for
+# the main window "ZIZAV-Anonymous", leaves with Ctrl+E, answers the farewell with Enter and
+# expects the game to end by itself with status 0.
+# Usage: window_test.sh PATH_TO_ZUBRIX. Exit 77 when Xvfb or xdotool is not installed.
+set -u
+
+game=$(realpath "$1")
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+    echo "skipped: Xvfb and xdotool are needed"
+    exit 77
+}
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- the game's output:"
+    cat "$work/game.log" 2>/dev/null
+    exit 1
+}
+
+# A display number nobody uses.
+for n in $(seq 91 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$n"
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# The first visible window whose title matches, waited for up to $2 seconds.
+window() {
+    local deadline=$((SECONDS + $2)) id
+    while [ $SECONDS -le $deadline ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+press() {  # window, keys
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers "$2"
+}
+
+cd "$work" || exit 1
+SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# Before the start window a message box may come up (no sound device): answer each with Enter.
+start=
+for _ in $(seq 60); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its start window"
+    start=$(window '^Введите имя:$' 0) && break
+    other=$(xdotool search --onlyvisible --name . 2>/dev/null | head -1)
+    [ -n "$other" ] && press "$other" Return
+    sleep 0.3
+done
+[ -n "$start" ] || fail "no start window"
+
+xdotool mousemove --window "$start" 4 35 click 1      # "x": agree at once
+sleep 0.5
+xdotool mousemove --window "$start" 219 49 click 1    # "Начать..."
+main=$(window '^ZIZAV-Anonymous$' 10) || fail "no main window titled ZIZAV-Anonymous"
+
+press "$main" ctrl+e
+farewell=$(window '^Information$' 10) || fail "no farewell message after Ctrl+E"
+press "$farewell" Return
+
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "ok: started, played and left through the farewell"

@@ -1,0 +1,88 @@
+// The event loop: a message box waits without blocking Qt, every timer keeps firing meanwhile,
+// and its answer comes back through the loop; the frame's close control ends the program from
+// the loop, never from inside a Qt callback.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "QtRig.h"
+
+namespace {
+
+using qttest::windowOf;
+
+class Clock : public forms::Form {
+public:
+    explicit Clock(forms::Application& app) : Form(app, "clock") {
+        setBounds({50, 50, 200, 100});
+        tick.onTimer = [this] { ++ticks; };
+    }
+    forms::Timer tick{*this, "tick", 1, true};
+    int ticks = 0;
+};
+
+QMessageBox* openBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    }
+    return nullptr;
+}
+
+struct KeyCase {
+    Qt::Key key;
+    forms::MsgButton answer;
+};
+
+class MessageBoxTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
+    qttest::Rig rig;
+    Clock& clock = rig.add<Clock>(rig.app);
+    clock.showForm();
+
+    QString title;
+    Qt::WindowModality modality = Qt::NonModal;
+    int ticksWhenShown = -1;
+    QTimer::singleShot(300, [&] {
+        QMessageBox* box = openBox();
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        modality = box->windowModality();
+        ticksWhenShown = clock.ticks;
+        QTest::keyClick(box, GetParam().key);
+        EXPECT_EQ(clock.ticks, ticksWhenShown) << "the answer waits for the loop";
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const int before = clock.ticks;
+    forms::MsgButton answer = rig.app.messageBox(forms::MessageIcon::Warning, "Вопрос", "Да?",
+                                                 {forms::MsgButton::Yes, forms::MsgButton::No});
+    const int ticked = clock.ticks - before;
+
+    EXPECT_EQ(answer, GetParam().answer);
+    EXPECT_EQ(title, "Вопрос");
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_GT(ticksWhenShown, before) << "the timer fires while the box waits";
+    EXPECT_LE(ticked, elapsed.elapsed() + 1) << "never more ticks than milliseconds";
+    EXPECT_EQ(openBox(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndEsc, MessageBoxTest,
+                         ::testing::Values(KeyCase{Qt::Key_Return, forms::MsgButton::Yes},
+                                           KeyCase{Qt::Key_Escape, forms::MsgButton::No}));
+
+TEST(LoopTest, TheFramesCloseControlEndsTheProgramThroughTheLoop) {
+    qttest::Rig rig;
+    Clock& clock = rig.add<Clock>(rig.app);
+    QTimer::singleShot(100, [&] { windowOf(clock)->close(); });
+    rig.app.run();
+    EXPECT_TRUE(rig.app.ended());
+    EXPECT_FALSE(windowOf(clock)->isVisible());
+    EXPECT_GT(clock.ticks, 0);
+}
+
+}  // namespace

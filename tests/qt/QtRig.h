@@ -1,0 +1,48 @@
+// The real window's platform with an application on it, and the widgets of controls, for the
+// renderer's tests. The platform is shut down before the forms go.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "forms/Application.h"
+#include "qt/FormView.h"
+#include "qt/QtPlatform.h"
+
+namespace qttest {
+
+struct Rig {
+    qtui::QtPlatform platform;
+    forms::Application app{platform};
+    std::vector<std::unique_ptr<forms::Form>> forms;
+
+    Rig() = default;
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+    virtual ~Rig() { platform.shutdown(); }
+
+    template <class F, class... Args>
+    F& add(Args&&... args) {
+        forms.push_back(std::make_unique<F>(std::forward<Args>(args)...));
+        return static_cast<F&>(*forms.back());
+    }
+};
+
+inline QWidget* widgetOf(const forms::Control& c) {
+    return dynamic_cast<QWidget*>(qtui::viewOf(c));
+}
+
+inline qtui::FormView* windowOf(const forms::Form& f) {
+    return dynamic_cast<qtui::FormView*>(qtui::viewOf(f));
+}
+
+// Runs the loop until `done` holds, at most `steps` times.
+template <class Done>
+bool runUntil(forms::Application& app, Done done, int steps = 100000) {
+    for (int i = 0; i < steps && !done(); ++i) app.waitEvent();
+    return done();
+}
+
+}  // namespace qttest

@@ -1,0 +1,136 @@
+// The renderer: every control of the main window at its design place in its font, the menus
+// with their keys, and changes reaching the widgets when the platform flushes, not before.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "QtRig.h"
+#include "shell/Game.h"
+#include "shell/Tform1.h"
+#include "shell/Tmain.h"
+
+namespace {
+
+using qttest::widgetOf;
+using qttest::windowOf;
+
+// The start and main windows, built but without their creation and activation rules (no sound,
+// no news file): the renderer alone is under test.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        game.form1 = &rig.add<game::Tform1>(game);
+        game.main = &rig.add<game::Tmain>(game);
+        game.form1->onActivate = nullptr;
+        game.main->onActivate = nullptr;
+        game.form1->showForm();
+        game.main->showForm();
+        rig.platform.flush();
+    }
+
+    qttest::Rig rig;
+    game::Game game{rig.app};
+};
+
+TEST_F(MainWindowTest, EveryControlStandsAtItsDesignPlace) {
+    game::Tmain& m = *game.main;
+    struct Case {
+        const forms::Control& control;
+        QRect place;
+    };
+    const Case cases[] = {
+        {m.Panel1, {0, 0, 383, 281}},         {m.SpeedButton1, {11, 3, 25, 25}},
+        {m.Button1, {7, 34, 90, 31}},         {m.Button4, {8, 192, 89, 31}},
+        {m.GroupBox1, {136, 34, 193, 183}},   {m.StatusBar1, {1, 261, 381, 19}},
+        {game.form1->Edit1, {7, 40, 170, 21}}, {game.form1->Button2, {-1, 29, 10, 12}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(widgetOf(c.control), nullptr) << c.control.name();
+        EXPECT_EQ(widgetOf(c.control)->geometry(), c.place) << c.control.name();
+    }
+    // The equipment fields sit in the frame, at its coordinates.
+    EXPECT_EQ(widgetOf(m.comp)->parentWidget(), widgetOf(m.GroupBox1));
+    EXPECT_EQ(widgetOf(m.mdm)->pos(), QPoint(109, 140));
+    EXPECT_FALSE(widgetOf(m.Memo1)->isVisible());
+    EXPECT_FALSE(widgetOf(m.MediaPlayer1)->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowsStandAtTheirFramesPlaceWithTheirClientSize) {
+    qtui::FormView* main = windowOf(*game.main);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->pos(), QPoint(240, 122));
+    EXPECT_EQ(main->size(), QSize(383, 281 + forms::Form::kMenuHeight));
+    EXPECT_EQ(main->container()->geometry(), QRect(0, forms::Form::kMenuHeight, 383, 281));
+    EXPECT_EQ(windowOf(*game.form1)->size(), QSize(262, 83));
+    EXPECT_EQ(windowOf(*game.form1)->windowTitle(), QString("Введите имя:"));
+}
+
+TEST_F(MainWindowTest, FontsAndColoursAreTheDesignsLookAlikes) {
+    const QWidget* money = widgetOf(game.main->money);
+    EXPECT_EQ(money->font().family(), "Liberation Mono");
+    EXPECT_EQ(money->font().pixelSize(), 11);
+    EXPECT_EQ(money->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
+    // An auto-sized label is as high as a line of its font and as wide as its text.
+    EXPECT_NEAR(money->height(), money->fontMetrics().height(), 1);
+    EXPECT_NEAR(money->width(), money->fontMetrics().horizontalAdvance("100"), 1);
+
+    const QWidget* title = widgetOf(game.form1->Label1);
+    EXPECT_EQ(title->font().family(), "Liberation Sans");
+    EXPECT_EQ(title->font().pixelSize(), 16);
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    auto* edit = dynamic_cast<const QLineEdit*>(widgetOf(game.form1->Edit1));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "Anonymous");
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(widgetOf(game.form1->Button2)->toolTip(), "Включить\\выключить строку");
+}
+
+TEST_F(MainWindowTest, MenuBarHasTheMenusWithTheirKeysAndMarks) {
+    QMenuBar* bar = windowOf(*game.main)->menuBar();
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* a : bar->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"Игра", "Настройки", "Строка", "Музыка", "Помощь", "Выход"}));
+    // "Выход" acts on the bar itself.
+    EXPECT_EQ(bar->actions().back()->menu(), nullptr);
+
+    const QList<QAction*> game_ = bar->actions().front()->menu()->actions();
+    ASSERT_EQ(game_.size(), 7);
+    EXPECT_EQ(game_[0]->text(), "&StayOnTop");
+    EXPECT_EQ(game_[0]->shortcut(), QKeySequence("Ctrl+T"));
+    EXPECT_TRUE(game_[1]->isSeparator());
+    EXPECT_EQ(game_[4]->shortcut(), QKeySequence("Ctrl+P"));
+
+    const QList<QAction*> settings = bar->actions()[1]->menu()->actions();
+    EXPECT_TRUE(settings.back()->isChecked());  // "Строка состояния"
+    EXPECT_FALSE(settings.front()->isCheckable());
+}
+
+TEST_F(MainWindowTest, ChangesReachTheWidgetsWhenFlushed) {
+    game::Tmain& m = *game.main;
+    QWidget* money = widgetOf(m.money);
+    const int width = money->width();
+    m.money.setCaption("1234567");
+    m.Label19.hide();
+    EXPECT_EQ(money->width(), width) << "widgets change only when the platform flushes";
+    rig.platform.flush();
+    EXPECT_NEAR(money->width(), money->fontMetrics().horizontalAdvance("1234567"), 1);
+    EXPECT_FALSE(widgetOf(m.Label19)->isVisible());
+
+    // A new panel font reaches the controls that take it, not those with a font of their own.
+    m.Panel1.setFont({"Times New Roman", 20, false, true, false, false, forms::clBlue});
+    rig.platform.flush();
+    EXPECT_EQ(widgetOf(m.Button3)->font().family(), "Liberation Serif");
+    EXPECT_EQ(widgetOf(m.comp)->font().pixelSize(), 20);
+    EXPECT_EQ(money->font().family(), "Liberation Mono");
+    EXPECT_EQ(widgetOf(m.Button1)->font().pixelSize(), 11);
+}
+
+}  // namespace
