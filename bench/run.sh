@@ -30,10 +30,10 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : 
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 # verdict VALUE >=|<= TARGET
 verdict() { awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN { print ((op == ">=") ? v >= t : v <= t) ? "ok" : "MISSED" }'; }
-row() { printf '%-40s %-32s %-26s %s\n' "$@"; }
+row() { printf '%-40s %-30s %-24s %-10s %s\n' "$@"; }
 
-row "figure" "zubrix" "yardstick / target" ""
-row "------" "------" "------------------" ""
+row "figure" "zubrix" "yardstick" "target" ""
+row "------" "------" "---------" "------" ""
 
 # --- The headless game: 499 s at the boss job -------------------------------------------------
 scenario=$root/bench/scenarios/boss_499s.scn
@@ -51,15 +51,15 @@ for _ in 1 2 3 4 5; do
     (cd "$work" && "$build/zubrix" --headless "$scenario" >/dev/null)
     whole+=($(( ($(date +%s%N) - start) / 1000000 )))
 done
-row "headless 499 s boss: timer events" "$events (counted)" "about 1000000" ""
-row "  real time, in-process (best of 5)" "$(calc %.1f "$seconds * 1000") ms" "" ""
-row "  real time, zubrix --headless (median)" "$(printf '%s\n' "${whole[@]}" | median) ms" "" ""
-row "  events per second" "$(calc %.1f "$per_second / 1e6") M/s" ">= 10 M/s" \
+row "headless, 499 s at the boss job" "$events timer events" "" "" ""
+row "  real time in-process (best of 5)" "$(calc %.1f "$seconds * 1000") ms" "" "" ""
+row "  zubrix --headless, whole (median)" "$(printf '%s\n' "${whole[@]}" | median) ms" "" "" ""
+row "  events per second" "$(calc %.1f "$per_second / 1e6") M/s" "" ">= 10 M/s" \
     "$(verdict "$per_second" '>=' 10000000)"
 
 # --- The real window ----------------------------------------------------------------------------
 if [[ ! -x "$build/bench/window_bench" ]]; then
-    echo "(the window figures need the Qt platform: $build/bench/window_bench is not built)"
+    echo "(the window figures need the Qt front end: $build/bench/window_bench is not built)"
     exit 0
 fi
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -83,21 +83,23 @@ for _ in $(seq "$rounds"); do
 done
 g=$(printf '%s\n' "${game_ms[@]}" | median) b=$(printf '%s\n' "${bare_ms[@]}" | median)
 ratio=$(calc %.2f "$g / $b")
-row "start-up to the start window (median)" "$g ms" "bare Qt $b ms" ""
-row "  ratio" "${ratio}x" "<= 1.2x" "$(verdict "$ratio" '<=' 1.2)"
+row "start-up to the start window (median)" "$g ms (${ratio}x)" "bare Qt label $b ms" "<= 1.2x" \
+    "$(verdict "$ratio" '<=' 1.2)"
 g=$(printf '%s\n' "${game_kb[@]}" | median) b=$(printf '%s\n' "${bare_kb[@]}" | median)
 ratio=$(calc %.2f "$g / $b")
-row "peak memory, VmHWM 1 s after (median)" "$((g / 1024)) MiB" "bare Qt $((b / 1024)) MiB" ""
-row "  ratio" "${ratio}x" "<= 1.2x" "$(verdict "$ratio" '<=' 1.2)"
+row "peak memory VmHWM, 1 s after (median)" "$((g / 1024)) MiB (${ratio}x)" \
+    "bare Qt label $((b / 1024)) MiB" "<= 1.2x" "$(verdict "$ratio" '<=' 1.2)"
 
 out=$(bench/window_bench idle)
 bare=$(bench/bare_timer)
 cpu=$(field cpu_percent "$out")
 row "idle CPU, main window, no job, 10 s" "$(calc %.2f "$cpu") % of a core" \
-    "bare 1 ms timer $(calc %.2f "$(field cpu_percent "$bare")") %" ""
-row "" "" "<= 0.5 %" "$(verdict "$cpu" '<=' 0.5)"
+    "1 ms Qt timer $(calc %.2f "$(field cpu_percent "$bare")") %" "<= 0.5 %" \
+    "$(verdict "$cpu" '<=' 0.5)"
+row "  of it the main thread" "$(calc %.2f "$(field main_thread_percent "$out")") %" \
+    "$(calc %.2f "$(field main_thread_percent "$bare")") %" "" ""
 
 out=$(bench/window_bench wage)
 ticks=$(field ticks_per_second "$out")
-row "wage ticks per second, 1 ms wage timer" "$(calc %.1f "$ticks")" ">= 980" \
+row "wage ticks per second, 1 ms wage timer" "$(calc %.1f "$ticks")" "" ">= 980" \
     "$(verdict "$ticks" '>=' 980)"
