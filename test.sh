@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal (build/) and the ASan+UBSan (build-asan/) builds,
 # warnings as errors, and runs every test of both with ctest. Exits non-zero on any failure.
-# The window tests get a virtual display (Xvfb) when there is no display.
+# No display is needed: the renderer's tests draw off screen and the end-to-end window test
+# starts an X server of its own (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -12,15 +13,10 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
 done
 
-display=()
-if [[ -z "${DISPLAY:-}" ]]; then
-    display=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
-fi
-
 failed=()
 for preset in "${presets[@]}"; do
     echo "== ctest --preset $preset"
-    "${display[@]}" ctest --preset "$preset" -j "$(nproc)" || failed+=("$preset")
+    ctest --preset "$preset" -j "$(nproc)" || failed+=("$preset")
 done
 if ((${#failed[@]} > 0)); then
     echo "test.sh: tests failed in: ${failed[*]}" >&2

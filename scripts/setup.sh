@@ -6,18 +6,18 @@
 set -euo pipefail
 
 packages=(
-    build-essential   # g++ and make
+    build-essential     # g++ and make
     cmake
-    ninja-build       # the presets' generator
-    pkg-config        # finds SDL2_mixer
-    qt6-base-dev      # Qt 6 Widgets, with the xcb and offscreen platform plugins
-    libsdl2-mixer-dev # sound and music; its fluidsynth brings a General MIDI sound font
-    libgtest-dev      # the unit tests
-    fonts-liberation  # a font for the window's texts on a machine without a desktop
-    xvfb              # a display for the window tests and the window benchmark
-    xauth             # needed by xvfb-run
-    libx11-dev        # the window benchmark watches the display
-    xdotool           # drives the real window in its tests and benchmark
+    ninja-build         # the presets' generator
+    pkg-config          # finds SDL2_mixer
+    qt6-base-dev        # Qt 6 Widgets, with the xcb and offscreen platform plugins
+    libsdl2-mixer-dev   # sound and music (MIDI through FluidSynth)
+    timgm6mb-soundfont  # a small General MIDI sound font for the music
+    libgtest-dev        # the unit tests
+    fonts-liberation    # a font for the window's texts on a machine without a desktop
+    xvfb                # an X server for the end-to-end window test and the window benchmark
+    xdotool             # drives the real window in the end-to-end test
+    libx11-dev          # the window benchmark watches the X server
 )
 if [[ "${1:-}" == "--lint" ]]; then
     packages+=(clang-format clang-tidy)
