@@ -33,6 +33,9 @@ namespace {
 
 bool has(Props props, Prop p) { return (props & prop(p)) != 0; }
 
+// What changes a control's picture; moving it, showing, hiding or enabling it does not.
+constexpr Props kLooks = ~(prop(Prop::Bounds) | prop(Prop::Visible) | prop(Prop::Enabled));
+
 // The widget of one control: `W` is the Qt widget class. Keeps the common properties (place,
 // size, visibility, enabling, font, tooltip) in step; a mouse move over it is a hover of the
 // control; a right click opens the control's popup menu, or the nearest parent's.
@@ -219,19 +222,71 @@ private:
     }
 };
 
-// A label: its text in its font, on its colour unless transparent; an auto-sized label takes the
-// size of its text (a word-wrapped one keeps its width and takes the height).
-class LabelView : public ControlWidget<QWidget> {
+// A widget that paints itself: its picture is drawn once into a pixmap and copied from there
+// until the control changes, so that a moving label, and whatever it passes over, costs a copy.
+// A widget larger than kMaxCachedArea pixels (a whole file loaded as the running line) is drawn
+// each time instead.
+class Painted : public ControlWidget<QWidget> {
 public:
-    LabelView(forms::Control& control, QWidget* parent, Input& input)
+    Painted(forms::Control& control, QWidget* parent, Input& input)
         : ControlWidget(control, parent, input) {
         setFocusPolicy(Qt::NoFocus);
     }
 
 protected:
+    static constexpr int kMaxCachedArea = 4 << 20;
+
+    virtual void draw(QPainter& painter) const = 0;
+
+    void syncOwn(Props props) override {
+        if (props & kLooks) redraw();
+    }
+
+    void redraw() {
+        picture_ = QPixmap();
+        update();
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (width() * height() > kMaxCachedArea) {
+            draw(painter);
+            return;
+        }
+        if (picture_.size() != size() * devicePixelRatio()) {
+            picture_ = QPixmap(size() * devicePixelRatio());
+            picture_.setDevicePixelRatio(devicePixelRatio());
+            picture_.fill(Qt::transparent);
+            QPainter onPicture(&picture_);
+            draw(onPicture);
+        }
+        painter.drawPixmap(0, 0, picture_);
+    }
+
+    void changeEvent(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::EnabledChange:
+            case QEvent::FontChange:
+            case QEvent::PaletteChange: picture_ = QPixmap(); break;
+            default: break;
+        }
+        ControlWidget::changeEvent(event);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// A label: its text in its font, on its colour unless transparent; an auto-sized label takes the
+// size of its text (a word-wrapped one keeps its width and takes the height).
+class LabelView : public Painted {
+public:
+    using Painted::Painted;
+
+protected:
     void syncOwn(Props props) override {
         if (props & (prop(Prop::Caption) | prop(Prop::Font))) textSize_ = measure();
-        update();
+        Painted::syncOwn(props);
     }
 
     QRect place() const override {
@@ -244,14 +299,13 @@ protected:
 
     virtual QColor textColor() const { return toQt(control().font().color); }
 
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
+    void draw(QPainter& painter) const override {
         if (!control().transparent() && control().color() != forms::clNone) {
             painter.fillRect(rect(), toQt(control().color()));
         }
         painter.setFont(font());
-        painter.setPen(isEnabled() ? textColor() : palette().color(QPalette::Disabled,
-                                                                   QPalette::WindowText));
+        painter.setPen(isEnabled() ? textColor()
+                                   : palette().color(QPalette::Disabled, QPalette::WindowText));
         painter.drawText(rect(), flags(), text());
     }
 
@@ -313,7 +367,7 @@ protected:
 private:
     void point(bool on) {
         pointed_ = on;
-        update();
+        redraw();
     }
 
     bool pointed_ = false;
@@ -373,16 +427,13 @@ protected:
 
 // The status bar: its panels side by side, sunk, each with its text; a panel of width 0 takes
 // the rest of the bar.
-class StatusBarView : public ControlWidget<QWidget> {
+class StatusBarView : public Painted {
 public:
-    using ControlWidget::ControlWidget;
+    using Painted::Painted;
 
 protected:
-    void syncOwn(Props) override { update(); }
-
-    void paintEvent(QPaintEvent*) override {
+    void draw(QPainter& painter) const override {
         const auto& bar = static_cast<const forms::StatusBar&>(control());
-        QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Button));
         painter.setFont(font());
         int left = 0;
@@ -439,20 +490,20 @@ protected:
 };
 
 // A picture file of the game, stretched to the control.
-class ImageView : public ControlWidget<QWidget> {
+class ImageView : public Painted {
 public:
-    using ControlWidget::ControlWidget;
+    using Painted::Painted;
 
 protected:
-    void syncOwn(Props) override {
+    void syncOwn(Props props) override {
+        if (!(props & kLooks)) return;
         const std::string& file = static_cast<const forms::Image&>(control()).picture();
         picture_ = file.empty() ? QPixmap() : QPixmap(toQt(state::findDataFile(file)));
-        update();
+        redraw();
     }
 
-    void paintEvent(QPaintEvent*) override {
-        if (picture_.isNull()) return;
-        QPainter(this).drawPixmap(rect(), picture_);
+    void draw(QPainter& painter) const override {
+        if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
     }
 
 private:
@@ -490,17 +541,15 @@ private:
 };
 
 // A panel: its colour, a raised bevel and its caption in the middle.
-class PanelView : public ControlWidget<QWidget> {
+class PanelView : public Painted {
 public:
-    using ControlWidget::ControlWidget;
+    using Painted::Painted;
 
 protected:
-    void syncOwn(Props) override { update(); }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
+    void draw(QPainter& painter) const override {
         painter.fillRect(rect(), toQt(control().color()));
         qDrawShadePanel(&painter, rect(), palette(), false, 1);
+        if (control().caption().empty()) return;
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter, toQt(control().caption()));
     }
@@ -508,15 +557,12 @@ protected:
 
 // A group box: its colour, an etched frame through the middle of its caption's line, and the
 // caption on the frame.
-class GroupBoxView : public ControlWidget<QWidget> {
+class GroupBoxView : public Painted {
 public:
-    using ControlWidget::ControlWidget;
+    using Painted::Painted;
 
 protected:
-    void syncOwn(Props) override { update(); }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
+    void draw(QPainter& painter) const override {
         painter.fillRect(rect(), toQt(control().color()));
         const QFontMetrics metrics = fontMetrics();
         const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
@@ -525,6 +571,7 @@ protected:
         if (title.isEmpty()) return;
         const QRect text(8, 0, metrics.horizontalAdvance(title) + 2, metrics.height());
         painter.fillRect(text, toQt(control().color()));
+        painter.setFont(font());
         painter.setPen(toQt(control().font().color));
         painter.drawText(text, Qt::AlignCenter, title);
     }
