@@ -28,7 +28,7 @@ public:
     void sync(Props) override {
         if (!action_) return;
         action_->setSeparator(item_.isSeparator());
-        action_->setText(toQt(item_.caption()));
+        action_->setText(item_.isSeparator() ? QString() : toQt(item_.caption()));
         action_->setEnabled(item_.enabled());
         action_->setVisible(item_.visible());
         action_->setCheckable(item_.checked());

@@ -8,6 +8,8 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -128,9 +130,12 @@ public:
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* colorRow = new QHBoxLayout;
+        colorRow->addWidget(new QLabel(QStringLiteral("Color:"), this));
+        colorRow->addWidget(colors_, 1);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(fonts_);
-        layout->addWidget(colors_);
+        layout->addLayout(colorRow);
         layout->addWidget(buttons);
     }
 

@@ -24,22 +24,23 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
+    echo "--- the windows on the screen:"
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "$(xdotool getwindowname "$id") $(xdotool getwindowgeometry "$id" | tr -s '\n ' ' ')"
+    done
     echo "--- the game's output:"
     cat "$work/game.log" 2>/dev/null
     exit 1
 }
 
-# A display number nobody uses.
-for n in $(seq 91 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server takes a display number nobody uses and tells which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$n"
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
     sleep 0.1
 done
+export DISPLAY=":$(head -1 "$work/display")"
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
 
 # The first visible window whose title matches, waited for up to $2 seconds.

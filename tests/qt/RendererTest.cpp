@@ -131,6 +131,8 @@ TEST_F(MainWindowTest, ChangesReachTheWidgetsWhenFlushed) {
     EXPECT_EQ(widgetOf(m.comp)->font().pixelSize(), 20);
     EXPECT_EQ(money->font().family(), "Liberation Mono");
     EXPECT_EQ(widgetOf(m.Button1)->font().pixelSize(), 11);
+    EXPECT_EQ(widgetOf(m.Button1)->font().family(), "Liberation Mono");
+    EXPECT_FALSE(widgetOf(m.Button1)->font().italic());
 }
 
 }  // namespace
