@@ -5,6 +5,8 @@
 # starts an X server of its own (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")"
+# The window titles are Russian: the X tools the tests use match them only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 scripts/setup.sh
 
 presets=(default asan)
