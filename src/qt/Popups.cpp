@@ -238,6 +238,11 @@ void Popups::show(QDialog* widget, void*& view) {
     open_.push_back(widget);
     widget->setWindowModality(Qt::ApplicationModal);
     widget->show();
+    // In the middle of the screen, as the system's message boxes stand.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = widget->frameGeometry().size();
+        widget->move(screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    }
 }
 
 void Popups::close(void*& view) {

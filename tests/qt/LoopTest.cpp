@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -47,9 +48,12 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
     QString title;
     Qt::WindowModality modality = Qt::NonModal;
     int ticksWhenShown = -1;
+    QPoint offCentre;
     QTimer::singleShot(300, [&] {
         QMessageBox* box = openBox();
         ASSERT_NE(box, nullptr);
+        offCentre = box->frameGeometry().center() -
+                    QGuiApplication::primaryScreen()->geometry().center();
         title = box->windowTitle();
         modality = box->windowModality();
         ticksWhenShown = clock.ticks;
@@ -66,6 +70,7 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
     EXPECT_EQ(answer, GetParam().answer);
     EXPECT_EQ(title, "Вопрос");
     EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the screen";
     EXPECT_GT(ticksWhenShown, before) << "the timer fires while the box waits";
     EXPECT_LE(ticked, elapsed.elapsed() + 1) << "never more ticks than milliseconds";
     EXPECT_EQ(openBox(), nullptr);
