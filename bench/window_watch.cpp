@@ -49,15 +49,11 @@ bool alive(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == 0;
 }
 
+// The measurement is over: no need for a graceful end (SDL turns SIGTERM into a quit request
+// that the game does not read).
 void end(pid_t pid) {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200 && alive(pid); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (alive(pid)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
 }
 
 // Waits until a mapped window has the title; false when the program ended or 30 s passed.
