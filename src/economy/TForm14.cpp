@@ -36,8 +36,8 @@ TForm14::TForm14(Game& game) : Form(game.app, "Form14"), game_(game) {
     setBounds({211, 120, 139, 217});
 
     design(Label3, "отдых\\развлечения", {3, 0, 119, 14});
-    Label3.setFont({"Courier", 11, false, false, false, false, forms::clRed,
-                    forms::kRussianCharset});
+    Label3.setFont(
+        {"Courier", 11, false, false, false, false, forms::clRed, forms::kRussianCharset});
     design(Button6, "Игры", {24, 16, 75, 25});
     Button6.onClick = [this] { Button6Click(); };
     for (const LeisureRow& row : kLeisure) {

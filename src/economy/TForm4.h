@@ -9,7 +9,7 @@ namespace game {
 struct Game;
 
 class TForm4 : public forms::Form {
-  public:
+public:
     explicit TForm4(Game& game);
 
     forms::Panel Panel1{this, "Panel1"};
@@ -44,7 +44,7 @@ class TForm4 : public forms::Form {
     void BitBtn2Click();  // OK
     void BitBtn1Click();  // quitting the job
 
-  private:
+private:
     void takeJob(const forms::RadioButton& option);
 
     Game& game_;

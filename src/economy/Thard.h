@@ -15,7 +15,7 @@ struct Game;
 inline constexpr std::string_view kPurchaseNote = "С покупкой вас";
 
 class Thard : public forms::Form {
-  public:
+public:
     explicit Thard(Game& game);
 
     forms::GroupBox GroupBox1{this, "GroupBox1"};
@@ -185,7 +185,7 @@ class Thard : public forms::Form {
     void Button1MouseMove();
     void Button2MouseMove();
 
-  private:
+private:
     void designWindow();
     void buy(const forms::Button& item);
     void showPrice(const forms::Button& item);

@@ -8,7 +8,7 @@ namespace game {
 struct Game;
 
 class Tnomoney : public forms::Form {
-  public:
+public:
     explicit Tnomoney(Game& game);
 
     forms::Label Label1{this, "Label1"};

@@ -17,8 +17,8 @@ namespace game {
 namespace {
 
 // The computers of the hardware shop, weakest first: each runs the programs of those before it.
-constexpr std::array<std::string_view, 8> kComputers{
-    "286", "386", "486", "ibm", "Pentium", "Pentium2", "Pentium3", "Server"};
+constexpr std::array<std::string_view, 8> kComputers{"286",     "386",      "486",      "ibm",
+                                                     "Pentium", "Pentium2", "Pentium3", "Server"};
 
 enum Computer { k286, k386, k486, kIbm, kPentium, kPentium2, kPentium3, kServer };
 
@@ -32,8 +32,8 @@ struct SoftItem {
     std::string_view caption;
     int top;
     int height;
-    std::int32_t size;  // megabytes, shown in `mb` on pointing
-    Computer minimum;   // the weakest computer that runs it
+    std::int32_t size;            // megabytes, shown in `mb` on pointing
+    Computer minimum;             // the weakest computer that runs it
     forms::Button Tgames::*game;  // games only: the button of the games window it enables
 };
 

@@ -39,9 +39,9 @@ struct Dialog {
     Kind kind = Kind::Open;
     std::string title;
     std::string filter;
-    std::string fileName;  // the answer of a file dialog
-    Font font;             // the font dialog's font, in and out
-    Color color = clWhite; // the colour dialog's colour, in and out
+    std::string fileName;   // the answer of a file dialog
+    Font font;              // the font dialog's font, in and out
+    Color color = clWhite;  // the colour dialog's colour, in and out
     bool answered = false;
     bool accepted = false;
     void* view = nullptr;
@@ -75,9 +75,9 @@ public:
     // Message boxes, each modal with its own loop.
     MsgButton messageBox(MessageIcon icon, std::string title, std::string text,
                          std::vector<MsgButton> buttons);
-    void information(std::string text);  // "Information", one OK
-    void error(std::string text);        // "Error", one OK
-    void plain(std::string text);        // no icon, the program's title, one OK
+    void information(std::string text);         // "Information", one OK
+    void error(std::string text);               // "Error", one OK
+    void plain(std::string text);               // no icon, the program's title, one OK
     void showFailure(const std::string& text);  // the error box
     // System dialogs: true when the player confirmed.
     bool runDialog(Dialog& dialog);

@@ -41,7 +41,18 @@ enum class Kind {
 };
 
 // What changed, so that a renderer updates only that.
-enum class Prop { Caption, Bounds, Enabled, Visible, Font, Color, Checked, Position, Panels, Other };
+enum class Prop {
+    Caption,
+    Bounds,
+    Enabled,
+    Visible,
+    Font,
+    Color,
+    Checked,
+    Position,
+    Panels,
+    Other
+};
 
 enum class Align { Left, Right, Center };
 
@@ -165,7 +176,8 @@ public:
 
 class GroupBox : public Control {
 public:
-    GroupBox(Control* parent, std::string name) : Control(parent, std::move(name), Kind::GroupBox) {}
+    GroupBox(Control* parent, std::string name)
+        : Control(parent, std::move(name), Kind::GroupBox) {}
 };
 
 class Label : public Control {

@@ -18,9 +18,7 @@ void Form::unregisterControl(Control* c) { std::erase(controls_, c); }
 
 int Form::clientWidth() const { return width() - kFrameWidth; }
 
-int Form::clientHeight() const {
-    return height() - kFrameHeight - (mainMenu_ ? kMenuHeight : 0);
-}
+int Form::clientHeight() const { return height() - kFrameHeight - (mainMenu_ ? kMenuHeight : 0); }
 
 void Form::setClientSize(int width, int height) {
     setBounds({left(), top(), width + kFrameWidth,

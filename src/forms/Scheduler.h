@@ -2,7 +2,8 @@
 //
 // Contract:
 // - A timer fires at its due time; timers due at the same time fire in the order they were created.
-// - A timer is rescheduled (due += interval) before its handler runs, so it can come due again while
+// - A timer is rescheduled (due += interval) before its handler runs, so it can come due again
+// while
 //   its own handler waits in a nested loop.
 // - Interval 0 never fires. Enabling an enabled timer changes nothing; changing the interval of an
 //   enabled timer restarts its count from now.

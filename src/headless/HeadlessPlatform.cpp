@@ -49,21 +49,30 @@ bool toColor(const std::string& text, forms::Color& color) {
 
 const char* iconName(forms::MessageIcon icon) {
     switch (icon) {
-        case forms::MessageIcon::Information: return "information";
-        case forms::MessageIcon::Error: return "error";
-        case forms::MessageIcon::Warning: return "warning";
-        case forms::MessageIcon::None: break;
+        case forms::MessageIcon::Information:
+            return "information";
+        case forms::MessageIcon::Error:
+            return "error";
+        case forms::MessageIcon::Warning:
+            return "warning";
+        case forms::MessageIcon::None:
+            break;
     }
     return "none";
 }
 
 const char* buttonName(forms::MsgButton b) {
     switch (b) {
-        case forms::MsgButton::OK: return "OK";
-        case forms::MsgButton::Yes: return "Yes";
-        case forms::MsgButton::No: return "No";
-        case forms::MsgButton::Cancel: return "Cancel";
-        case forms::MsgButton::None: break;
+        case forms::MsgButton::OK:
+            return "OK";
+        case forms::MsgButton::Yes:
+            return "Yes";
+        case forms::MsgButton::No:
+            return "No";
+        case forms::MsgButton::Cancel:
+            return "Cancel";
+        case forms::MsgButton::None:
+            break;
     }
     return "None";
 }
@@ -78,12 +87,23 @@ std::string quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -112,7 +132,8 @@ std::string describe(const forms::Control& c) {
             }
             return out;
         }
-        default: break;
+        default:
+            break;
     }
     out += " caption=" + quote(c.caption()) + " enabled=" + flag(c.enabled()) +
            " visible=" + flag(c.visible()) + " left=" + num(c.left()) + " top=" + num(c.top());
@@ -127,10 +148,10 @@ std::string describe(const forms::Control& c) {
 }
 
 std::string describeState(const forms::Application& app) {
-    static const char* const kFields[] = {
-        "main.money", "main.free", "main.work", "main.comp",   "main.vint",
-        "main.ozu",   "main.cdr",  "main.snd",  "main.os",     "main.prg",
-        "main.mdm",   "main.Label19", "bank.Label5", "bank.Label4"};
+    static const char* const kFields[] = {"main.money",  "main.free",  "main.work", "main.comp",
+                                          "main.vint",   "main.ozu",   "main.cdr",  "main.snd",
+                                          "main.os",     "main.prg",   "main.mdm",  "main.Label19",
+                                          "bank.Label5", "bank.Label4"};
     std::string out;
     for (const char* path : kFields) {
         std::string p(path);
@@ -140,7 +161,8 @@ std::string describeState(const forms::Application& app) {
         out += p + "=" + quote(field ? field->caption() : std::string()) + "\n";
     }
     forms::Form* main = app.findForm("main");
-    if (auto* timer = main ? main->find("Timer1") : nullptr; timer && timer->kind() == Kind::Timer) {
+    if (auto* timer = main ? main->find("Timer1") : nullptr;
+        timer && timer->kind() == Kind::Timer) {
         const auto& t = static_cast<const forms::Timer&>(*timer);
         out += "main.Timer1 enabled=" + flag(t.timerEnabled()) + " interval=" + num(t.interval()) +
                "\n";
@@ -266,16 +288,21 @@ void HeadlessPlatform::run(forms::Application& app, const std::string& line) {
         std::string size = word(rest);
         std::string color = word(rest);
         std::string style = word(rest);
-        needs(toNumber(size, pixels) && toColor(color, font.color) && !style.empty() &&
-                  !rest.empty(),
-              "PIXELS #RRGGBB STYLE FAMILY");
+        needs(
+            toNumber(size, pixels) && toColor(color, font.color) && !style.empty() && !rest.empty(),
+            "PIXELS #RRGGBB STYLE FAMILY");
         font.height = static_cast<int>(pixels);
         for (char s : style) {
-            if (s == 'b') font.bold = true;
-            else if (s == 'i') font.italic = true;
-            else if (s == 'u') font.underline = true;
-            else if (s == 's') font.strikeOut = true;
-            else if (s != '-') fail("unknown font style '" + style + "'");
+            if (s == 'b')
+                font.bold = true;
+            else if (s == 'i')
+                font.italic = true;
+            else if (s == 'u')
+                font.underline = true;
+            else if (s == 's')
+                font.strikeOut = true;
+            else if (s != '-')
+                fail("unknown font style '" + style + "'");
         }
         font.family = rest;
         report(line, app.answerFont(font));
@@ -310,8 +337,8 @@ void HeadlessPlatform::messageOpened(forms::MessageBox& box) {
         if (!buttons.empty()) buttons += ',';
         buttons += buttonName(b);
     }
-    event() << "message " << iconName(box.icon) << ' ' << quote(box.title) << ' '
-            << quote(box.text) << ' ' << buttons << '\n';
+    event() << "message " << iconName(box.icon) << ' ' << quote(box.title) << ' ' << quote(box.text)
+            << ' ' << buttons << '\n';
 }
 
 void HeadlessPlatform::dialogOpened(forms::Dialog& dialog) {
@@ -321,8 +348,12 @@ void HeadlessPlatform::dialogOpened(forms::Dialog& dialog) {
             event() << "dialog " << (dialog.kind == forms::Dialog::Kind::Open ? "open " : "save ")
                     << quote(dialog.title) << ' ' << quote(dialog.filter) << '\n';
             break;
-        case forms::Dialog::Kind::Font: event() << "dialog font\n"; break;
-        case forms::Dialog::Kind::Color: event() << "dialog color\n"; break;
+        case forms::Dialog::Kind::Font:
+            event() << "dialog font\n";
+            break;
+        case forms::Dialog::Kind::Color:
+            event() << "dialog color\n";
+            break;
     }
 }
 

@@ -37,8 +37,8 @@ TAboutBox::TAboutBox(Game& game) : Form(game.app, "AboutBox") {
 }
 
 std::array<forms::Control*, 9> TAboutBox::revealed() {
-    return {&Label1, &Label2, &Label3, &Label4, &ProgramIcon, &OKButton, &OvcURL1, &OvcURL2,
-            &OvcLabel1};
+    return {&Label1,   &Label2,  &Label3,  &Label4,   &ProgramIcon,
+            &OKButton, &OvcURL1, &OvcURL2, &OvcLabel1};
 }
 
 void TAboutBox::FormActivate() { Timer1.setTimerEnabled(true); }

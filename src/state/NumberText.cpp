@@ -29,7 +29,8 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     if (i == text.size()) return std::nullopt;
     // Decimal may reach 2^31 (for the most negative value); hexadecimal up to 32 bits, which it
     // reads as the two's complement pattern.
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit =
+        base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
         int d = digitValue(text[i], base);

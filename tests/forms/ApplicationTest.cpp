@@ -58,8 +58,8 @@ TEST_F(Windows, ClosingAWindowUnderAnotherWaitsForTheOneAbove) {
     });
     then([this] { EXPECT_EQ(app.closeWindow(shop), ""); });
     run();
-    EXPECT_EQ(steps, (std::vector<std::string>{"closed", "after shop", "game close query",
-                                               "game close"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"closed", "after shop", "game close query", "game close"}));
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(platform.log.back(), "end");
 }

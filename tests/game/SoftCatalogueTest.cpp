@@ -97,10 +97,17 @@ TEST(SoftCatalogue, EachComputerEnablesTheItemsOfItselfAndOfTheWeakerOnes) {
     const auto kPentium3 = with(kPentium2, {"Carmageddon"});
     const auto kServer = with(kPentium3, {"WindowsNT"});
     const Case cases[] = {
-        {"286", k286},           {"386", k386},           {"486", k486},
-        {"ibm", kIbm},           {"Pentium", kPentium},   {"Pentium2", kPentium2},
-        {"Pentium3", kPentium3}, {"Server", kServer},     {"pentium", {}},
-        {"Pentium 4", {}},       {"", {}},
+        {"286", k286},
+        {"386", k386},
+        {"486", k486},
+        {"ibm", kIbm},
+        {"Pentium", kPentium},
+        {"Pentium2", kPentium2},
+        {"Pentium3", kPentium3},
+        {"Server", kServer},
+        {"pentium", {}},
+        {"Pentium 4", {}},
+        {"", {}},
     };
     ASSERT_EQ(kServer.size(), 18u);
     std::vector<std::string> commands = {"click main.Button3"};
@@ -120,9 +127,9 @@ TEST(SoftCatalogue, EveryItemAtItsPlaceTakesItsSizeAndRecordsItself) {
     for (const Item& item : kItems) {
         SCOPED_TRACE(item.caption);
         const std::string control = std::string("soft.") + item.control;
-        std::vector<std::string> commands = {"click main.Button3", "print " + control,
-                                             "click " + control,   "wait 1000",
-                                             "state",              "print soft.mb"};
+        std::vector<std::string> commands = {
+            "click main.Button3", "print " + control, "click " + control, "wait 1000", "state",
+            "print soft.mb"};
         for (const char* button : kGameButtons) commands.push_back(std::string("print ") + button);
         const std::string transcript = play(startThen(commands), owning("Server"));
 
@@ -133,9 +140,9 @@ TEST(SoftCatalogue, EveryItemAtItsPlaceTakesItsSizeAndRecordsItself) {
                         .starts_with("caption=\"" + std::to_string(item.size) + "\" "));
         EXPECT_EQ(answer(transcript, "main.free"), "\"" + std::to_string(1000 - item.size) + "\"");
         for (const char* field : {"main.os", "main.prg"}) {
-            EXPECT_EQ(answer(transcript, field),
-                      field == std::string(item.records) ? "\"" + std::string(item.caption) + "\""
-                                                         : "\"нет\"")
+            EXPECT_EQ(answer(transcript, field), field == std::string(item.records)
+                                                     ? "\"" + std::string(item.caption) + "\""
+                                                     : "\"нет\"")
                 << field;
         }
         for (const char* button : kGameButtons) {

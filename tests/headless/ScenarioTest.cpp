@@ -41,8 +41,8 @@ TEST_P(Scenario, TranscriptMatches) {
     const fs::path dir = ZUBRIX_SCENARIO_DIR;
     const std::string name = GetParam();
     // One folder per run and scenario: several builds may test at once.
-    const fs::path work = fs::temp_directory_path() /
-                          ("zubrix-scenario-" + std::to_string(getpid()) + "-" + name);
+    const fs::path work =
+        fs::temp_directory_path() / ("zubrix-scenario-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(work);
     fs::create_directories(work);
     if (fs::is_directory(dir / (name + ".files"))) {
@@ -69,4 +69,3 @@ INSTANTIATE_TEST_SUITE_P(All, Scenario, testing::ValuesIn(scenarioNames()),
                          });
 
 }  // namespace
-

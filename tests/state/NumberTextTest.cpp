@@ -35,11 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"-2147483648", true, INT32_MIN}, ParseCase{"2147483648", false, 0},
                     ParseCase{"-2147483649", false, 0}, ParseCase{"$100000000", false, 0},
                     ParseCase{"", false, 0}, ParseCase{" ", false, 0}, ParseCase{"-", false, 0},
-                    ParseCase{"$", false, 0}, ParseCase{"12 ", false, 0},
-                    ParseCase{"1a", false, 0}, ParseCase{"abc", false, 0},
-                    ParseCase{"\t5", false, 0}, ParseCase{"+-5", false, 0},
-                    ParseCase{"0x10", false, 0}, ParseCase{"$G", false, 0},
-                    ParseCase{"00012", true, 12}));
+                    ParseCase{"$", false, 0}, ParseCase{"12 ", false, 0}, ParseCase{"1a", false, 0},
+                    ParseCase{"abc", false, 0}, ParseCase{"\t5", false, 0},
+                    ParseCase{"+-5", false, 0}, ParseCase{"0x10", false, 0},
+                    ParseCase{"$G", false, 0}, ParseCase{"00012", true, 12}));
 
 TEST(NumberText, ConversionFailureNamesTheText) {
     try {
