@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -412,7 +411,8 @@ protected:
         const auto& memo = static_cast<const forms::Memo&>(control());
         const QSignalBlocker quiet(this);
         setReadOnly(memo.readOnly());
-        setVerticalScrollBarPolicy(memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setLineWrapMode(memo.wordWrap() ? LineWrapMode::WidgetWidth : LineWrapMode::NoWrap);
         QString text = toQt(memo.caption());
         if (text.endsWith(u'\n')) text.chop(1);
