@@ -2,6 +2,11 @@
 // renderer's tests. The platform is shut down before the forms go.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -18,7 +23,19 @@ struct Rig {
     forms::Application app{platform};
     std::vector<std::unique_ptr<forms::Form>> forms;
 
-    Rig() = default;
+    // A test that fails before it answers its box or dialog ends instead of waiting forever.
+    QTimer watchdog;
+
+    Rig() {
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a box or dialog was left unanswered";
+                open->reject();
+            }
+        });
+        watchdog.start(5000);
+    }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
     virtual ~Rig() { platform.shutdown(); }
