@@ -1,5 +1,6 @@
 #include "qt/ControlViews.h"
 
+#include <qdrawutil.h>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +16,6 @@
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -74,9 +74,7 @@ protected:
     void post(Action action) { input_.post(&control_, std::move(action)); }
     void postClick(bool byPointer) {
         forms::Control& c = control_;
-        post([&c, byPointer](forms::Application& app) {
-            byPointer ? app.click(c) : app.press(c);
-        });
+        post([&c, byPointer](forms::Application& app) { byPointer ? app.click(c) : app.press(c); });
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -194,7 +192,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         const int step = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right ? 1
-                         : event->key() == Qt::Key_Up || event->key() == Qt::Key_Left ? -1
+                         : event->key() == Qt::Key_Up || event->key() == Qt::Key_Left  ? -1
                                                                                        : 0;
         forms::Control* next = step ? neighbour(step) : nullptr;
         if (!next) {
@@ -266,8 +264,11 @@ protected:
         switch (event->type()) {
             case QEvent::EnabledChange:
             case QEvent::FontChange:
-            case QEvent::PaletteChange: picture_ = QPixmap(); break;
-            default: break;
+            case QEvent::PaletteChange:
+                picture_ = QPixmap();
+                break;
+            default:
+                break;
         }
         ControlWidget::changeEvent(event);
     }
@@ -318,9 +319,12 @@ private:
         int f = Qt::AlignTop | Qt::TextExpandTabs;
         if (control().wordWrap()) f |= Qt::TextWordWrap;
         switch (control().alignment()) {
-            case forms::Align::Left: return f | Qt::AlignLeft;
-            case forms::Align::Right: return f | Qt::AlignRight;
-            case forms::Align::Center: return f | Qt::AlignHCenter;
+            case forms::Align::Left:
+                return f | Qt::AlignLeft;
+            case forms::Align::Right:
+                return f | Qt::AlignRight;
+            case forms::Align::Center:
+                return f | Qt::AlignHCenter;
         }
         return f;
     }
@@ -411,7 +415,8 @@ protected:
         const auto& memo = static_cast<const forms::Memo&>(control());
         const QSignalBlocker quiet(this);
         setReadOnly(memo.readOnly());
-        setVerticalScrollBarPolicy(memo.scrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(memo.scrollBar() ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setLineWrapMode(memo.wordWrap() ? LineWrapMode::WidgetWidth : LineWrapMode::NoWrap);
         QString text = toQt(memo.caption());
@@ -587,24 +592,53 @@ View* make(forms::Control& control, QWidget* parent, Input& input) {
 View* createView(forms::Control& control, QWidget* parent, Input& input) {
     View* view = nullptr;
     switch (control.kind()) {
-        case Kind::Panel: view = make<PanelView>(control, parent, input); break;
-        case Kind::GroupBox: view = make<GroupBoxView>(control, parent, input); break;
-        case Kind::Label: view = make<LabelView>(control, parent, input); break;
-        case Kind::Link: view = make<LinkView>(control, parent, input); break;
-        case Kind::Button: view = make<ButtonView>(control, parent, input); break;
-        case Kind::SpeedButton: view = make<SpeedButtonView>(control, parent, input); break;
-        case Kind::RadioButton: view = make<RadioView>(control, parent, input); break;
-        case Kind::Edit: view = make<EditView>(control, parent, input); break;
-        case Kind::Memo: view = make<MemoView>(control, parent, input); break;
-        case Kind::StatusBar: view = make<StatusBarView>(control, parent, input); break;
+        case Kind::Panel:
+            view = make<PanelView>(control, parent, input);
+            break;
+        case Kind::GroupBox:
+            view = make<GroupBoxView>(control, parent, input);
+            break;
+        case Kind::Label:
+            view = make<LabelView>(control, parent, input);
+            break;
+        case Kind::Link:
+            view = make<LinkView>(control, parent, input);
+            break;
+        case Kind::Button:
+            view = make<ButtonView>(control, parent, input);
+            break;
+        case Kind::SpeedButton:
+            view = make<SpeedButtonView>(control, parent, input);
+            break;
+        case Kind::RadioButton:
+            view = make<RadioView>(control, parent, input);
+            break;
+        case Kind::Edit:
+            view = make<EditView>(control, parent, input);
+            break;
+        case Kind::Memo:
+            view = make<MemoView>(control, parent, input);
+            break;
+        case Kind::StatusBar:
+            view = make<StatusBarView>(control, parent, input);
+            break;
         case Kind::Gauge:
-        case Kind::ProgressBar: view = make<GaugeView>(control, parent, input); break;
-        case Kind::TrackBar: view = make<TrackBarView>(control, parent, input); break;
-        case Kind::Image: view = make<ImageView>(control, parent, input); break;
-        case Kind::MediaPlayer: view = make<MediaPlayerView>(control, parent, input); break;
+        case Kind::ProgressBar:
+            view = make<GaugeView>(control, parent, input);
+            break;
+        case Kind::TrackBar:
+            view = make<TrackBarView>(control, parent, input);
+            break;
+        case Kind::Image:
+            view = make<ImageView>(control, parent, input);
+            break;
+        case Kind::MediaPlayer:
+            view = make<MediaPlayerView>(control, parent, input);
+            break;
         case Kind::Form:
         case Kind::Timer:
-        case Kind::MenuItem: return nullptr;
+        case Kind::MenuItem:
+            return nullptr;
     }
     control.view = view;
     view->sync(kAllProps);

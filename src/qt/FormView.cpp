@@ -19,7 +19,8 @@ FormView::FormView(forms::Form& form, Input& input)
         buildMenuBar(*form_.mainMenu(), *menuBar_, input_, menus_);
     }
     for (forms::Control* c : form_.allControls()) {
-        auto* item = c->kind() == forms::Kind::MenuItem ? static_cast<forms::MenuItem*>(c) : nullptr;
+        auto* item =
+            c->kind() == forms::Kind::MenuItem ? static_cast<forms::MenuItem*>(c) : nullptr;
         if (item && !item->parentItem() && item != form_.mainMenu()) {
             buildPopup(*item, *this, input_, menus_);
         }
@@ -101,9 +102,9 @@ void FormView::closeEvent(QCloseEvent* event) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
-    const char* key = event->key() == Qt::Key_Escape                                 ? "Esc"
+    const char* key = event->key() == Qt::Key_Escape                                    ? "Esc"
                       : event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? "Enter"
-                                                                                         : nullptr;
+                                                                                        : nullptr;
     if (!key || event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
         return;

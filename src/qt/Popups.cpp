@@ -1,10 +1,10 @@
 #include "qt/Popups.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QColorDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -51,10 +51,14 @@ MsgButton fromQt(QMessageBox::StandardButton button) {
 
 QMessageBox::Icon toQt(forms::MessageIcon icon) {
     switch (icon) {
-        case forms::MessageIcon::Information: return QMessageBox::Information;
-        case forms::MessageIcon::Error: return QMessageBox::Critical;
-        case forms::MessageIcon::Warning: return QMessageBox::Warning;
-        case forms::MessageIcon::None: break;
+        case forms::MessageIcon::Information:
+            return QMessageBox::Information;
+        case forms::MessageIcon::Error:
+            return QMessageBox::Critical;
+        case forms::MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case forms::MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -63,7 +67,8 @@ QMessageBox::Icon toQt(forms::MessageIcon icon) {
 template <class Open>
 void postAnswer(Input& input, QPointer<QDialog> widget, Open innermost,
                 std::function<void(forms::Application&)> answer) {
-    input.post(nullptr, [widget, innermost, answer](forms::Application& app) {
+    input.post(nullptr, [widget = std::move(widget), innermost,
+                         answer = std::move(answer)](forms::Application& app) {
         auto* open = innermost(app);
         if (widget && open && open->view == widget.data()) answer(app);
     });
@@ -80,8 +85,9 @@ QMessageBox* messageBoxFor(forms::MessageBox& box, Input& input) {
     QObject::connect(widget, &QDialog::finished, [widget, escape, &input](int) {
         QAbstractButton* clicked = widget->clickedButton();
         MsgButton answer = clicked ? fromQt(widget->standardButton(clicked)) : escape;
-        postAnswer(input, widget, [](forms::Application& app) { return app.activeBox(); },
-                   [answer](forms::Application& app) { app.answer(answer); });
+        postAnswer(
+            input, widget, [](forms::Application& app) { return app.activeBox(); },
+            [answer](forms::Application& app) { app.answer(answer); });
     });
     return widget;
 }
@@ -156,10 +162,22 @@ public:
 private:
     void fillColors(const QColor& current) {
         static const std::array<std::pair<const char*, QRgb>, 16> kStandard{{
-            {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
-            {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
-            {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-            {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
+            {"Black", 0x000000},
+            {"Maroon", 0x800000},
+            {"Green", 0x008000},
+            {"Olive", 0x808000},
+            {"Navy", 0x000080},
+            {"Purple", 0x800080},
+            {"Teal", 0x008080},
+            {"Gray", 0x808080},
+            {"Silver", 0xC0C0C0},
+            {"Red", 0xFF0000},
+            {"Lime", 0x00FF00},
+            {"Yellow", 0xFFFF00},
+            {"Blue", 0x0000FF},
+            {"Fuchsia", 0xFF00FF},
+            {"Aqua", 0x00FFFF},
+            {"White", 0xFFFFFF},
         }};
         for (auto [name, rgb] : kStandard) addColor(QString::fromLatin1(name), QColor(rgb));
         int at = colors_->findData(current);
@@ -193,7 +211,8 @@ std::function<void(forms::Application&)> answerOf(QDialog& widget, forms::Dialog
     switch (kind) {
         case forms::Dialog::Kind::Open:
         case forms::Dialog::Kind::Save: {
-            std::string path = qtui::fromQt(static_cast<QFileDialog&>(widget).selectedFiles().value(0));
+            std::string path =
+                qtui::fromQt(static_cast<QFileDialog&>(widget).selectedFiles().value(0));
             return [path](forms::Application& app) { app.answerFile(path); };
         }
         case forms::Dialog::Kind::Font: {
@@ -212,17 +231,23 @@ QDialog* dialogFor(forms::Dialog& dialog, Input& input) {
     QDialog* widget = nullptr;
     switch (dialog.kind) {
         case forms::Dialog::Kind::Open:
-        case forms::Dialog::Kind::Save: widget = fileDialogFor(dialog); break;
-        case forms::Dialog::Kind::Font: widget = new FontChooser(dialog.font); break;
-        case forms::Dialog::Kind::Color: widget = colorDialogFor(dialog); break;
+        case forms::Dialog::Kind::Save:
+            widget = fileDialogFor(dialog);
+            break;
+        case forms::Dialog::Kind::Font:
+            widget = new FontChooser(dialog.font);
+            break;
+        case forms::Dialog::Kind::Color:
+            widget = colorDialogFor(dialog);
+            break;
     }
     const forms::Dialog::Kind kind = dialog.kind;
     QObject::connect(widget, &QDialog::finished, [widget, kind, &input](int result) {
         auto answer = result == QDialog::Accepted
                           ? answerOf(*widget, kind)
                           : [](forms::Application& app) { app.cancelDialog(); };
-        postAnswer(input, widget, [](forms::Application& app) { return app.activeDialog(); },
-                   answer);
+        postAnswer(
+            input, widget, [](forms::Application& app) { return app.activeDialog(); }, answer);
     });
     return widget;
 }

@@ -43,11 +43,16 @@ QColor toQt(forms::Color color) {
     }
     const QPalette palette = QApplication::palette();
     switch (color) {
-        case forms::clWindowText: return palette.color(QPalette::WindowText);
-        case forms::clMenu: return palette.color(QPalette::Window);
-        case forms::clWindow: return palette.color(QPalette::Base);
-        case forms::clNone: return Qt::transparent;
-        default: return palette.color(QPalette::Button);
+        case forms::clWindowText:
+            return palette.color(QPalette::WindowText);
+        case forms::clMenu:
+            return palette.color(QPalette::Window);
+        case forms::clWindow:
+            return palette.color(QPalette::Base);
+        case forms::clNone:
+            return Qt::transparent;
+        default:
+            return palette.color(QPalette::Button);
     }
 }
 

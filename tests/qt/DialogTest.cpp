@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTest>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTimer>
 
 #include "QtRig.h"
@@ -72,7 +72,8 @@ TEST(DialogTest, ACancelledDialogAnswersNothing) {
     forms::Dialog dialog;
     dialog.kind = forms::Dialog::Kind::Color;
     dialog.color = forms::clRed;
-    QTimer::singleShot(100, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    QTimer::singleShot(100,
+                       [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
     EXPECT_FALSE(rig.app.runDialog(dialog));
     EXPECT_EQ(dialog.color, forms::clRed);
 }

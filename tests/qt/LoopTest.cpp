@@ -52,8 +52,8 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
     QTimer::singleShot(300, [&] {
         QMessageBox* box = openBox();
         ASSERT_NE(box, nullptr);
-        offCentre = box->frameGeometry().center() -
-                    QGuiApplication::primaryScreen()->geometry().center();
+        offCentre =
+            box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
         title = box->windowTitle();
         modality = box->windowModality();
         ticksWhenShown = clock.ticks;

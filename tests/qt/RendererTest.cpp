@@ -43,9 +43,9 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsDesignPlace) {
         QRect place;
     };
     const Case cases[] = {
-        {m.Panel1, {0, 0, 383, 281}},         {m.SpeedButton1, {11, 3, 25, 25}},
-        {m.Button1, {7, 34, 90, 31}},         {m.Button4, {8, 192, 89, 31}},
-        {m.GroupBox1, {136, 34, 193, 183}},   {m.StatusBar1, {1, 261, 381, 19}},
+        {m.Panel1, {0, 0, 383, 281}},          {m.SpeedButton1, {11, 3, 25, 25}},
+        {m.Button1, {7, 34, 90, 31}},          {m.Button4, {8, 192, 89, 31}},
+        {m.GroupBox1, {136, 34, 193, 183}},    {m.StatusBar1, {1, 261, 381, 19}},
         {game.form1->Edit1, {7, 40, 170, 21}}, {game.form1->Button2, {-1, 29, 10, 12}},
     };
     for (const Case& c : cases) {
