@@ -62,7 +62,7 @@ const forms::Font kPanelFont{
 TForm4::TForm4(Game& game) : Form(game.app, "Form4"), game_(game) {
     setCaption("ПОИСК РАБОТЫ");
     setBounds({174, 120, 333, 315});
-    design(Panel1, "", {0, 0, 325, 288});
+    Panel1.setDock(forms::Dock::Fill);
     Panel1.setFont(kPanelFont);
     design(Label1, "ВЫБЕРИТЕ РАБОТУ", {81, 7, 150, 18});
     design(GroupBox1, "", {42, 23, 239, 226});

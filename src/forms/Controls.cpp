@@ -36,7 +36,7 @@ void Control::setCaption(std::string_view text) {
 
 void Control::setBounds(Rect r) {
     bounds_ = r;
-    changed(Prop::Bounds);
+    boundsChanged();
 }
 
 void Control::setLeft(int left) {
@@ -52,12 +52,35 @@ void Control::setTop(int top) {
 
 void Control::setWidth(int width) {
     bounds_.width = width;
-    changed(Prop::Bounds);
+    boundsChanged();
 }
 
 void Control::setHeight(int height) {
     bounds_.height = height;
+    boundsChanged();
+}
+
+void Control::boundsChanged() {
     changed(Prop::Bounds);
+    for (Control* child : children_) {
+        if (child->dock_ != Dock::None) child->placeDocked();
+    }
+}
+
+void Control::setDock(Dock dock, int inset) {
+    dock_ = dock;
+    dockInset_ = inset;
+    if (parent_ && dock_ != Dock::None) placeDocked();
+}
+
+void Control::placeDocked() {
+    const int w = parent_->clientWidth() - 2 * dockInset_;
+    const int h = parent_->clientHeight() - 2 * dockInset_;
+    if (dock_ == Dock::Fill) {
+        setBounds({dockInset_, dockInset_, w, h});
+    } else {
+        setBounds({dockInset_, dockInset_ + h - bounds_.height, w, bounds_.height});
+    }
 }
 
 void Control::setEnabled(bool on) {

@@ -56,6 +56,9 @@ enum class Prop {
 
 enum class Align { Left, Right, Center };
 
+// A control that follows its parent's size: filling it, or along its bottom edge.
+enum class Dock { None, Fill, Bottom };
+
 using Handler = std::function<void()>;
 
 class Control {
@@ -85,6 +88,11 @@ public:
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
+    // The area that docked children share: the whole control (a form: its client area).
+    virtual int clientWidth() const { return bounds_.width; }
+    virtual int clientHeight() const { return bounds_.height; }
+    // Docks the control in its parent, `inset` pixels inside the parent's edge (its bevel).
+    void setDock(Dock dock, int inset = 0);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -133,11 +141,14 @@ public:
 
 protected:
     void changed(Prop p);
+    // The bounds changed: tell the renderer and move the docked children along.
+    void boundsChanged();
     // A form is its own form; set by Form's constructor, once the Form exists.
     void setOwnForm(Form* self) { form_ = self; }
 
 private:
     void attach();
+    void placeDocked();
 
     std::string name_;
     Kind kind_;
@@ -146,6 +157,8 @@ private:
     std::vector<Control*> children_;
     std::string caption_;
     Rect bounds_;
+    Dock dock_ = Dock::None;
+    int dockInset_ = 0;
     bool enabled_ = true;
     bool visible_;
     Font font_;

@@ -31,8 +31,8 @@ public:
     Application& app() const { return app_; }
 
     // Outer bounds are Control::bounds(): left and top on the screen, outer width and height.
-    int clientWidth() const;
-    int clientHeight() const;
+    int clientWidth() const override;
+    int clientHeight() const override;
     void setClientSize(int width, int height);
 
     Border border() const { return border_; }

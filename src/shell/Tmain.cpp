@@ -189,7 +189,7 @@ void Tmain::designMenus() {
 }
 
 void Tmain::designPanel() {
-    Panel1.setBounds({0, 0, 383, 281});
+    Panel1.setDock(forms::Dock::Fill);
     Panel1.setColor(forms::clMenu);
     Panel1.setFont(kPanelFont);
     Panel1.setPopupMenu(&PopupMenu1);
@@ -227,6 +227,7 @@ void Tmain::designPanel() {
     teal(Label19, "100", {89, 226, 21, 14});
     design(Label20, "", {kLineStartLeft, 240, 7, 14});
     StatusBar1.setBounds({1, 261, 381, 19});
+    StatusBar1.setDock(forms::Dock::Bottom, 1);  // inside the panel's bevel
     StatusBar1.addPanel("Новая                              ", 100);
     StatusBar1.addPanel("", 0);
     Memo1.setBounds({145, 192, 168, 21});

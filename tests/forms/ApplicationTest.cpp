@@ -152,3 +152,27 @@ TEST(Title, IsTheExecutableNameUpToItsFirstDotWithLaterLettersLowered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dock, DockedControlsFollowTheFormsClientArea) {
+    formstest::FakePlatform platform;
+    forms::Application app{platform};
+    forms::Form form{app, "f"};
+    forms::Panel panel{&form, "panel"};
+    forms::StatusBar bar{&panel, "bar"};
+    form.setClientSize(383, 281);
+    panel.setDock(forms::Dock::Fill);
+    bar.setBounds({0, 0, 10, 19});
+    bar.setDock(forms::Dock::Bottom, 1);
+    EXPECT_EQ(bar.top(), 261);
+    EXPECT_EQ(bar.width(), 381);
+    form.setBounds({0, 0, 400, 300});  // outer size: the client area is 392 by 273
+    EXPECT_EQ(panel.width(), 392);
+    EXPECT_EQ(panel.height(), 273);
+    EXPECT_EQ(bar.left(), 1);
+    EXPECT_EQ(bar.top(), 253);
+    EXPECT_EQ(bar.width(), 390);
+}
+
+}  // namespace
