@@ -111,7 +111,10 @@ public:
     void dispatch(const Handler& handler);
 
     // Called by controls and forms.
-    void controlChanged(Control& c, Prop what) { platform_.controlChanged(c, what); }
+    void controlChanged(Control& c, Prop what) {
+        if (what == Prop::Caption) scheduler_.noteChange();
+        platform_.controlChanged(c, what);
+    }
     void addForm(Form* form) { forms_.push_back(form); }
     void removeForm(Form* form);
     int runModal(Form& form);

@@ -364,6 +364,11 @@ public:
     void setTimerEnabled(bool on);
     int interval() const { return interval_; }
     void setInterval(int ms);
+    // A quiet timer's handler only reacts to captions: while no caption has changed since it last
+    // ran, a tick does nothing, so a real-time platform need not wake up for it and may catch its
+    // ticks up, in their order, when it wakes for anything else.
+    bool quiet() const { return quiet_; }
+    void setQuiet(bool on) { quiet_ = on; }
     Handler onTimer;
 
 private:
@@ -372,7 +377,9 @@ private:
     void rearm();
     bool timerEnabled_;
     int interval_;
+    bool quiet_ = false;
     std::uint64_t order_ = 0;
+    std::uint64_t seenChanges_ = UINT64_MAX;  // the count of caption changes at its last tick
 };
 
 // A menu item: of a main menu, a popup menu, or a submenu. Caption "-" is a separator.

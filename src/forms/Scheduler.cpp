@@ -19,6 +19,14 @@ Scheduler::Time Scheduler::nextDue() const {
     return best;
 }
 
+Scheduler::Time Scheduler::nextWake() const {
+    Time best = kNever;
+    for (const Entry& e : armed_) {
+        if (!e.timer->quiet_ || e.timer->seenChanges_ != changes_) best = std::min(best, e.due);
+    }
+    return best;
+}
+
 bool Scheduler::fireNext(Time limit) {
     Entry* best = nullptr;
     for (Entry& e : armed_) {
@@ -28,6 +36,7 @@ bool Scheduler::fireNext(Time limit) {
     Timer* timer = best->timer;
     now_ = std::max(now_, best->due);
     best->due += timer->interval();
+    timer->seenChanges_ = changes_;
     timer->fire();
     return true;
 }

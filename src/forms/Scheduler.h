@@ -28,6 +28,10 @@ public:
 
     // The earliest due time of an armed timer, or kNever.
     Time nextDue() const;
+    // The earliest due time worth waking up for: quiet timers count only after a caption change.
+    Time nextWake() const;
+    // A caption has changed somewhere (quiet timers have something to look at again).
+    void noteChange() { ++changes_; }
 
     // Fires the earliest timer due at or before `limit`; the clock moves to its due time.
     // Returns false when none is due.
@@ -50,6 +54,7 @@ private:
     };
     std::vector<Entry> armed_;  // small: linear scans beat a heap at this size
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t changes_ = 0;
     Time now_ = 0;
 };
 

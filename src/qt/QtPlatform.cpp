@@ -70,7 +70,7 @@ bool QtPlatform::fireTimer(forms::Scheduler& scheduler) {
 
 void QtPlatform::block(forms::Scheduler& scheduler) {
     const Time now = clock();
-    const Time due = elapsed_.isValid() ? scheduler.nextDue() : forms::Scheduler::kNever;
+    const Time due = elapsed_.isValid() ? scheduler.nextWake() : forms::Scheduler::kNever;
     const Time wakeAt = std::min(std::max(due, lastWake_ + kMinWake), now + kMaxSleep);
     if (wakeAt > now) {
         wake_.start(static_cast<int>(wakeAt - now));

@@ -304,6 +304,9 @@ void Tmain::bindHandlers() {
     Timer2.onTimer = [this] { Timer2Timer(); };
     Timer3.onTimer = [this] { Timer3Timer(); };
     Timer4.onTimer = [this] { Timer4Timer(); };
+    // The schedule reads only the money's text: a tick that finds no caption changed since the
+    // last one does nothing, so the real window need not wake up a thousand times a second.
+    Timer4.setQuiet(true);
     N11.onClick = [this] { N11Click(); };
     N19.onClick = [this] { N19Click(); };
     N14.onClick = [this] { N14Click(); };

@@ -79,3 +79,23 @@ TEST_F(Clock, AStallSkipsAheadInsteadOfBursting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Clock, AQuietTimerWakesNobodyUntilACaptionChanges) {
+    forms::Timer quiet{form, "quiet", 1};
+    forms::Timer slow{form, "slow", 50};
+    forms::Label label{&form, "label"};
+    quiet.setQuiet(true);
+    record(quiet);
+    EXPECT_EQ(app.scheduler().nextWake(), 1);  // it has not looked yet
+    runUntil(1);
+    EXPECT_EQ(app.scheduler().nextWake(), 50);  // nothing changed: only the slow timer counts
+    label.setCaption("changed");
+    EXPECT_EQ(app.scheduler().nextWake(), 2);
+    runUntil(5);  // its ticks still come one a millisecond, in order
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"quiet@1", "quiet@2", "quiet@3", "quiet@4", "quiet@5"}));
+}
+
+}  // namespace
