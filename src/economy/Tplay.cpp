@@ -16,7 +16,8 @@ Tplay::Tplay(Game& game) : Form(game.app, "play") {
 
 void Tplay::Timer1Timer() {
     if (!stepProgress(ProgressBar1)) return;
-    restartProgress(ProgressBar1, Timer1);
+    Timer1.setTimerEnabled(false);
+    ProgressBar1.setPosition(0);
     close();
 }
 

@@ -7,10 +7,13 @@
 
 namespace game {
 
+// Whether the bar stands at its maximum, read from the bar as it is now.
+inline bool progressFull(const forms::Range& bar) { return bar.position() == bar.max(); }
+
 // One tick of the count: the bar moves one step on. True when it has just reached its maximum.
 inline bool stepProgress(forms::Range& bar) {
     bar.setPosition(bar.position() + 1);
-    return bar.position() == bar.max();
+    return progressFull(bar);
 }
 
 // A finished count starts over: the bar back at 0 and its timer stopped.

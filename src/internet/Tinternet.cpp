@@ -137,9 +137,9 @@ void Tinternet::goOnline() {
 }
 
 void Tinternet::Timer1Timer() {
-    bool connected = stepProgress(Gauge1);
+    stepProgress(Gauge1);
     Label1.setCaption(phaseAt(Gauge1.position()));
-    if (!connected) return;
+    if (!progressFull(Gauge1)) return;
     enableCommands(true);
     restartProgress(Gauge1, Timer1);
     Label1.setCaption("connect ok");
