@@ -1,6 +1,7 @@
 #include "economy/ShownAmount.h"
 
 #include "state/Fields.h"
+#include "state/NumberText.h"
 
 namespace game {
 
@@ -14,8 +15,7 @@ bool shownAmountFits(const forms::Control& shown, const forms::Control& budget) 
 void payShownAmount(forms::Control& budget, const forms::Control& shown) {
     const std::int32_t have = state::readNumber(budget);
     const std::int32_t amount = state::readNumber(shown);
-    state::writeNumber(budget, static_cast<std::int32_t>(static_cast<std::uint32_t>(have) -
-                                                         static_cast<std::uint32_t>(amount)));
+    state::writeNumber(budget, state::wrapSubtract(have, amount));
 }
 
 }  // namespace game

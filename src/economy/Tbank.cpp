@@ -11,6 +11,7 @@ namespace game {
 
 using state::addNumber;
 using state::readNumber;
+using state::subtractNumber;
 
 namespace {
 
@@ -19,11 +20,6 @@ namespace {
 constexpr std::string_view kBonusThreshold = "100000";
 // The bonus is paid as the additions 1, 2, ... up to this: 5050 in all.
 constexpr std::int32_t kBonusSteps = 100;
-
-// The negative of an amount, wrapping around at the 32-bit limits as every sum of the game does.
-std::int32_t negated(std::int32_t amount) {
-    return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(amount));
-}
 
 }  // namespace
 
@@ -60,9 +56,9 @@ void Tbank::Button1Click() {
         game_.app.error("Откуда столько денег");
         return;
     }
-    addNumber(game_.main->money, negated(amount));
+    subtractNumber(game_.main->money, amount);
     addNumber(Label5, amount);
-    addNumber(Label4, negated(amount));
+    subtractNumber(Label4, amount);
 }
 
 void Tbank::Button2Click() {
@@ -72,7 +68,7 @@ void Tbank::Button2Click() {
         return;
     }
     addNumber(game_.main->money, amount);
-    addNumber(Label5, negated(amount));
+    subtractNumber(Label5, amount);
     addNumber(Label4, amount);
 }
 

@@ -424,7 +424,7 @@ void Tmain::Timer1Timer() {
 }
 
 void Tmain::Timer2Timer() {
-    addNumber(Label19, -1);
+    state::subtractNumber(Label19, 1);
     if (readNumber(Label19) == 0) {
         game_.app.information("У вас настроение на нули и вы типа повесились!!!");
         close();

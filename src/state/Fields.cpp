@@ -12,4 +12,8 @@ void addNumber(forms::Control& field, std::int32_t amount) {
     writeNumber(field, wrapAdd(readNumber(field), amount));
 }
 
+void subtractNumber(forms::Control& field, std::int32_t amount) {
+    writeNumber(field, wrapSubtract(readNumber(field), amount));
+}
+
 }  // namespace state

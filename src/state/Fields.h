@@ -1,4 +1,4 @@
-// The four operations through which every rule uses a state field (a caption holding number
+// The operations through which every rule uses a state field (a caption holding number
 // text or free text). Each reads the field afresh: a rule never keeps a value across its steps.
 #pragma once
 
@@ -15,6 +15,8 @@ std::int32_t readNumber(const forms::Control& field);
 void writeNumber(forms::Control& field, std::int32_t value);
 // Reads, adds with 32-bit wrap-around, writes back.
 void addNumber(forms::Control& field, std::int32_t amount);
+// Reads, subtracts with 32-bit wrap-around, writes back.
+void subtractNumber(forms::Control& field, std::int32_t amount);
 // Whole-text, case-sensitive equality.
 inline bool textIs(const forms::Control& field, std::string_view literal) {
     return field.caption() == literal;

@@ -56,6 +56,8 @@ TEST(NumberText, WritesPlainDecimalAndWrapsAround) {
     EXPECT_EQ(state::wrapAdd(INT32_MAX, 1), INT32_MIN);
     EXPECT_EQ(state::toText(state::wrapAdd(INT32_MAX, 1)), "-2147483648");
     EXPECT_EQ(state::wrapAdd(INT32_MIN, -1), INT32_MAX);
+    EXPECT_EQ(state::wrapSubtract(INT32_MIN, 1), INT32_MAX);
+    EXPECT_EQ(state::wrapSubtract(0, INT32_MIN), INT32_MIN);
 }
 
 }  // namespace
