@@ -7,7 +7,6 @@
 namespace game {
 
 struct Game;
-struct LeisureRow;
 
 class TForm14 : public forms::Form {
 public:
@@ -23,12 +22,23 @@ public:
     forms::Label Label2{this, "Label2"};
     forms::Label Label1{this, "Label1"};
 
-    // Every rest button: pointing shows its price, a click buys at the price shown.
-    void ButtonMouseMove(const LeisureRow& row);
-    void ButtonClick(const LeisureRow& row);
+    void Button1MouseMove();
+    void Button2MouseMove();
+    void Button3MouseMove();
+    void Button4MouseMove();
+    void Button5MouseMove();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
     void Button6Click();
 
 private:
+    // Every rest button: pointing shows its price, a click buys at the price shown.
+    void showPrice(const forms::Button& rest);
+    void buy(const forms::Button& rest);
+
     Game& game_;
 };
 

@@ -7,7 +7,6 @@
 namespace game {
 
 struct Game;
-struct GameRow;
 
 class Tgames : public forms::Form {
 public:
@@ -22,10 +21,17 @@ public:
     forms::Button Button6{this, "Button6"};
     forms::Link OvcURL1{this, "OvcURL1"};
 
-    // Every game button, with the game's own steps and mood gain.
-    void ButtonClick(const GameRow& row);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
 
 private:
+    // Every game button, with the game's own steps and mood gain.
+    void playGame(const forms::Button& game);
+
     Game& game_;
 };
 
