@@ -8,7 +8,6 @@
 namespace game {
 
 struct Game;
-struct SoftItem;
 
 class Tsoft : public forms::Form {
 public:
@@ -41,11 +40,47 @@ public:
     forms::Label Label2{this, "Label2"};
     forms::Label mb{this, "mb"};
 
-    // Every item: pointing shows its size, a click installs at the size shown.
-    void ItemMouseMove(const SoftItem& item);
-    void ItemClick(const SoftItem& item);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button16Click();
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button1MouseMove();
+    void Button2MouseMove();
+    void Button3MouseMove();
+    void Button4MouseMove();
+    void Button5MouseMove();
+    void Button6MouseMove();
+    void Button7MouseMove();
+    void Button8MouseMove();
+    void Button9MouseMove();
+    void Button10MouseMove();
+    void Button11MouseMove();
+    void Button12MouseMove();
+    void Button13MouseMove();
+    void Button14MouseMove();
+    void Button16MouseMove();
+    void Button18MouseMove();
+    void Button19MouseMove();
+    void Button20MouseMove();
 
 private:
+    // Every item: pointing shows its size, a click installs at the size shown.
+    void showSize(const forms::Button& button);
+    void install(const forms::Button& button);
     void enableItemsFor(std::string_view computer);
 
     Game& game_;
