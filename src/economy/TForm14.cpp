@@ -1,9 +1,9 @@
 #include "economy/TForm14.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "economy/RowOf.h"
 #include "economy/ShownAmount.h"
 #include "economy/Tgames.h"
 #include "shell/Game.h"
@@ -62,11 +62,6 @@ constexpr std::array<LeisureRow, 5> kLeisure{{
      100},
 }};
 
-const LeisureRow& rowOf(const TForm14& window, const forms::Button& rest) {
-    return *std::find_if(kLeisure.begin(), kLeisure.end(),
-                         [&](const LeisureRow& row) { return &(window.*row.button) == &rest; });
-}
-
 }  // namespace
 
 TForm14::TForm14(Game& game) : Form(game.app, "Form14"), game_(game) {
@@ -88,14 +83,16 @@ TForm14::TForm14(Game& game) : Form(game.app, "Form14"), game_(game) {
     design(Label1, "", {54, 172, 26, 13});
 }
 
-void TForm14::showPrice(const forms::Button& rest) { showAmount(Label1, rowOf(*this, rest).price); }
+void TForm14::showPrice(const forms::Button& rest) {
+    showAmount(Label1, rowOf(kLeisure, &LeisureRow::button, *this, rest).price);
+}
 
 // The price paid is the one shown last, whichever rest showed it. Too little money: nothing
 // happens and the window stays open.
 void TForm14::buy(const forms::Button& rest) {
     Tmain& main = *game_.main;
     if (!shownAmountFits(Label1, main.money)) return;
-    state::addNumber(main.Label19, rowOf(*this, rest).mood);
+    state::addNumber(main.Label19, rowOf(kLeisure, &LeisureRow::button, *this, rest).mood);
     payShownAmount(main.money, Label1);
     close();
 }

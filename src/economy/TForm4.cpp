@@ -1,9 +1,9 @@
 #include "economy/TForm4.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "economy/RowOf.h"
 #include "internet/Taska.h"
 #include "shell/Game.h"
 #include "shell/Tmain.h"
@@ -91,8 +91,7 @@ void TForm4::unlockJobs() {
 }
 
 void TForm4::takeJob(const forms::RadioButton& option) {
-    const Job& job = *std::find_if(kJobs.begin(), kJobs.end(),
-                                   [&](const Job& j) { return &(this->*j.option) == &option; });
+    const Job& job = rowOf(kJobs, &Job::option, *this, option);
     Tmain& main = *game_.main;
     main.work.setCaption(option.caption());
     main.Timer1.setTimerEnabled(true);

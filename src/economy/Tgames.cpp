@@ -1,9 +1,9 @@
 #include "economy/Tgames.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "economy/RowOf.h"
 #include "economy/Tplay.h"
 #include "shell/Game.h"
 #include "shell/Tmain.h"
@@ -31,11 +31,6 @@ constexpr std::array<GameRow, 6> kGames{{
     {&Tgames::Button6, "Carmageddon", 139, &Tgames::Button6Click, 500, 100},
 }};
 
-const GameRow& rowOf(const Tgames& window, const forms::Button& game) {
-    return *std::find_if(kGames.begin(), kGames.end(),
-                         [&](const GameRow& row) { return &(window.*row.button) == &game; });
-}
-
 // Another game of the project, shown as a link at the foot of the window.
 constexpr std::string_view kNextGame = "Зубрикс 6";
 constexpr const char* kNextGamePage = "https://zubrix.example/next";
@@ -58,7 +53,7 @@ Tgames::Tgames(Game& game) : Form(game.app, "games"), game_(game) {
 }
 
 void Tgames::playGame(const forms::Button& game) {
-    const GameRow& row = rowOf(*this, game);
+    const GameRow& row = rowOf(kGames, &GameRow::button, *this, game);
     Tplay& play = *game_.play;
     play.ProgressBar1.setPosition(0);
     play.ProgressBar1.setMax(row.steps);

@@ -1,10 +1,10 @@
 #include "economy/Thard.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "economy/RowOf.h"
 #include "economy/ShownAmount.h"
 #include "economy/Tnomoney.h"
 #include "internet/Taska.h"
@@ -170,11 +170,6 @@ constexpr std::array<Item, 48> kCatalogue{{
      kCdr, kNoNote, kNoModem, ""},
 }};
 
-const Item& itemOf(const Thard& shop, const forms::Button& button) {
-    return *std::find_if(kCatalogue.begin(), kCatalogue.end(),
-                         [&](const Item& item) { return &(shop.*item.button) == &button; });
-}
-
 const forms::Font kPriceFont{"MS Sans Serif", 16, false, false, false, false, forms::clRed};
 
 }  // namespace
@@ -231,12 +226,12 @@ void Thard::FormActivate() {
 }
 
 void Thard::showPrice(const forms::Button& item) {
-    showAmount(price, itemOf(*this, item).price.value());
+    showAmount(price, rowOf(kCatalogue, &Item::button, *this, item).price.value());
 }
 
 // The steps of every purchase, in this order; the charge is the price shown, not the item's own.
 void Thard::buy(const forms::Button& button) {
-    const Item& item = itemOf(*this, button);
+    const Item& item = rowOf(kCatalogue, &Item::button, *this, button);
     Tmain& main = *game_.main;
     if (!shownAmountFits(price, main.money)) {
         game_.nomoney->showModal();

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "economy/RowOf.h"
 #include "economy/ShownAmount.h"
 #include "economy/Tgames.h"
 #include "economy/Tnofree.h"
@@ -80,11 +81,6 @@ constexpr int kItemWidth = 102;
 
 int itemLeft(Group group) { return group == Group::Games ? 19 : 11; }
 
-const SoftItem& itemOf(const Tsoft& shop, const forms::Button& button) {
-    return *std::find_if(kCatalogue.begin(), kCatalogue.end(),
-                         [&](const SoftItem& item) { return &(shop.*item.button) == &button; });
-}
-
 }  // namespace
 
 Tsoft::Tsoft(Game& game) : Form(game.app, "soft"), game_(game) {
@@ -126,11 +122,13 @@ void Tsoft::enableItemsFor(std::string_view computer) {
     }
 }
 
-void Tsoft::showSize(const forms::Button& button) { showAmount(mb, itemOf(*this, button).size); }
+void Tsoft::showSize(const forms::Button& button) {
+    showAmount(mb, rowOf(kCatalogue, &SoftItem::button, *this, button).size);
+}
 
 // The space taken is the size shown last in `mb`, whichever item showed it.
 void Tsoft::install(const forms::Button& button) {
-    const SoftItem& item = itemOf(*this, button);
+    const SoftItem& item = rowOf(kCatalogue, &SoftItem::button, *this, button);
     Tmain& main = *game_.main;
     if (!shownAmountFits(mb, main.free)) {
         game_.nofree->showModal();
