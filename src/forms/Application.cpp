@@ -325,8 +325,8 @@ std::string Application::key(Form& form, std::string_view keys) {
     if (activeDialog()) return "a dialog is open";
     if (activeForm() != &form) return "window " + form.name() + " is not active";
     std::string chord = lower(keys);
-    if (chord == "enter" || chord == "esc") {
-        Button* button = chord == "enter" ? form.defaultButton() : form.cancelButton();
+    if (chord == "enter") {
+        Button* button = form.defaultButton();
         if (button && button->usable()) activate(*button);
         return {};
     }

@@ -45,11 +45,6 @@ void Control::setLeft(int left) {
     changed(Prop::Bounds);
 }
 
-void Control::setTop(int top) {
-    bounds_.top = top;
-    changed(Prop::Bounds);
-}
-
 void Control::setWidth(int width) {
     bounds_.width = width;
     boundsChanged();
@@ -177,11 +172,6 @@ std::vector<std::string> Memo::splitLines(std::string_view text) {
 
 void Memo::setLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
-    updateCaption();
-}
-
-void Memo::addLine(std::string line) {
-    lines_.push_back(std::move(line));
     updateCaption();
 }
 

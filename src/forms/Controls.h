@@ -85,7 +85,6 @@ public:
     int height() const { return bounds_.height; }
     void setBounds(Rect r);
     void setLeft(int left);
-    void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
     // The area that docked children share: the whole control (a form: its client area).
@@ -122,8 +121,6 @@ public:
     void setAutoSize(bool on) { autoSize_ = on; }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) { wordWrap_ = on; }
-    bool transparent() const { return transparent_; }
-    void setTransparent(bool on) { transparent_ = on; }
     Align alignment() const { return alignment_; }
     void setAlignment(Align a) { alignment_ = a; }
     bool helpCursor() const { return helpCursor_; }
@@ -168,7 +165,6 @@ private:
     std::string hint_;
     bool autoSize_ = false;
     bool wordWrap_ = false;
-    bool transparent_ = false;
     Align alignment_ = Align::Left;
     bool helpCursor_ = false;
     MenuItem* popupMenu_ = nullptr;
@@ -218,8 +214,6 @@ public:
     void setModalResult(int mr) { modalResult_ = mr; }
     bool isDefault() const { return default_; }
     void setDefault(bool on) { default_ = on; }
-    bool isCancel() const { return cancel_; }
-    void setCancel(bool on) { cancel_ = on; }
     // The picture of a bitmap button ("ok" for the check mark), or empty.
     const std::string& glyph() const { return glyph_; }
     void setGlyph(std::string g) { glyph_ = std::move(g); }
@@ -227,7 +221,6 @@ public:
 private:
     int modalResult_ = mrNone;
     bool default_ = false;
-    bool cancel_ = false;
     std::string glyph_;
 };
 
@@ -263,7 +256,6 @@ public:
     Memo(Control* parent, std::string name);
     const std::vector<std::string>& lines() const { return lines_; }
     void setLines(std::vector<std::string> lines);
-    void addLine(std::string line);
     // Replaces the lines with those of `text` (any of "\r\n", "\n", "\r" ends a line).
     void setText(std::string_view text);
     bool readOnly() const { return readOnly_; }

@@ -46,15 +46,6 @@ Button* Form::defaultButton() const {
     return nullptr;
 }
 
-Button* Form::cancelButton() const {
-    for (Control* c : controls_) {
-        if ((c->kind() == Kind::Button) && static_cast<Button*>(c)->isCancel() && c->showing()) {
-            return static_cast<Button*>(c);
-        }
-    }
-    return nullptr;
-}
-
 void Form::showForm() {
     if (visible()) return;
     if (centered_) {

@@ -62,9 +62,8 @@ public:
 
     Control* find(std::string_view name) const;
     const std::vector<Control*>& allControls() const { return controls_; }
-    // Keyboard: the default and cancel buttons of the form, if any is showing.
+    // Keyboard: the default button of the form (Enter presses it), if one is showing.
     Button* defaultButton() const;
-    Button* cancelButton() const;
 
     Handler onCreate;
     Handler onActivate;

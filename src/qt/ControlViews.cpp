@@ -277,7 +277,7 @@ private:
     QPixmap picture_;
 };
 
-// A label: its text in its font, on its colour unless transparent; an auto-sized label takes the
+// A label: its text in its font, on its colour unless it has none; an auto-sized label takes the
 // size of its text (a word-wrapped one keeps its width and takes the height).
 class LabelView : public Painted {
 public:
@@ -300,7 +300,7 @@ protected:
     virtual QColor textColor() const { return toQt(control().font().color); }
 
     void draw(QPainter& painter) const override {
-        if (!control().transparent() && control().color() != forms::clNone) {
+        if (control().color() != forms::clNone) {
             painter.fillRect(rect(), toQt(control().color()));
         }
         painter.setFont(font());
