@@ -2,31 +2,40 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace qtui {
 
 namespace {
 
-constexpr int kRate = 44100;
+// Half the usual rate: the start sound was recorded at it, and the synthesiser does half the
+// work. A buffer of 186 ms wakes the audio thread five times a second.
+constexpr int kRate = 22050;
 constexpr int kChannels = 2;
-constexpr int kChunkFrames = 2048;
+constexpr int kChunkFrames = 4096;
+// The synthesiser: no reverb or chorus (each costs more than the game's piece, which sounds up
+// to 26 voices at once), and full gain: the piece then peaks at four fifths of the range, its
+// level that of the start sound.
+constexpr int kPolyphony = 64;
+constexpr double kGain = 1.0;
+// How long the notes may ring on after the piece's last event before the music counts as ended.
+constexpr double kMaxTailSeconds = 3.0;
 
 const char* const kNoDevice = "Не могу открыть звуковое устройство";
 const char* const kNoSoundFont = "Не найден звуковой шрифт для MIDI";
 const char* const kNotOpen = "Файл не открыт";
 const char* const kCannotPlay = "Не могу играть файл";
-
-// Set by the mixer's finished hook on the audio thread, taken by poll() on the game's thread.
-std::atomic<bool> musicEnded{false};
-
-void onMusicFinished() { musicEnded.store(true); }
 
 std::string cannotOpen(const std::string& path) {
     return "Не могу открыть файл " + std::filesystem::path(path).filename().string();
@@ -39,69 +48,319 @@ bool isMidi(const std::string& path) {
     return ext == ".mid" || ext == ".midi";
 }
 
+// The first `limit` bytes of the file (all of it by default); nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit = std::string::npos) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) return std::nullopt;
+    std::string bytes(std::min<std::uintmax_t>(limit, size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// The unsigned number of `size` bytes at `at`, the first byte the highest or the lowest.
+std::size_t number(const std::string& bytes, std::size_t at, int size, bool bigEndian) {
+    std::size_t n = 0;
+    for (int i = 0; i < size; ++i) {
+        const int byte = bigEndian ? i : size - 1 - i;
+        n = n << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    }
+    return n;
+}
+
 // A Standard MIDI File whose chunks are all there: the synthesiser takes any file that starts
 // with "MThd" and finds out only when it plays that there is nothing to play.
-bool wholeMidi(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto number = [&](std::size_t at, int size) {
-        std::size_t n = 0;
-        for (int i = 0; i < size; ++i) n = n << 8 | static_cast<unsigned char>(bytes[at + i]);
-        return n;
-    };
+bool wholeMidi(const std::string& bytes) {
+    auto be = [&](std::size_t at, int size) { return number(bytes, at, size, true); };
     if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) return false;
-    const std::size_t tracks = number(10, 2);
+    const std::size_t tracks = be(10, 2);
     std::size_t found = 0;
-    for (std::size_t at = 8 + number(4, 4); at + 8 <= bytes.size(); at += 8 + number(at + 4, 4)) {
-        if (at + 8 + number(at + 4, 4) > bytes.size()) return false;
+    for (std::size_t at = 8 + be(4, 4); at + 8 <= bytes.size(); at += 8 + be(at + 4, 4)) {
+        if (at + 8 + be(at + 4, 4) > bytes.size()) return false;
         found += bytes.compare(at, 4, "MTrk") == 0;
     }
     return tracks > 0 && found >= tracks;
+}
+
+// A RIFF WAVE file with its format chunk whole and the start of its samples.
+bool wholeWave(const std::string& bytes) {
+    auto le = [&](std::size_t at) { return number(bytes, at, 4, false); };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+        return false;
+    }
+    bool format = false;
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + (le(at + 4) + 1) / 2 * 2) {
+        if (bytes.compare(at, 4, "data") == 0) return format;
+        format |= bytes.compare(at, 4, "fmt ") == 0 && at + 8 + le(at + 4) <= bytes.size();
+    }
+    return false;
+}
+
+// A file that begins as a SoundFont does: a RIFF file of the form "sfbk".
+bool looksLikeSoundFont(const std::string& path) {
+    const std::optional<std::string> head = readFile(path, 12);
+    return head && head->size() == 12 && head->compare(0, 4, "RIFF") == 0 &&
+           head->compare(8, 4, "sfbk") == 0;
 }
 
 }  // namespace
 
 std::vector<std::string> standardSoundFonts() {
     return {
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/soundfonts/default.sf2",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/soundfonts/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2",
         "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf3",
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/local/share/soundfonts/default.sf2",
+        "/usr/local/share/soundfonts/default.sf2",
     };
 }
+
+// Carries out the Audio's jobs one at a time in the order given: on a thread of its own while
+// some wait, so that a slow one never holds up the game; at once on the caller's thread when
+// none waits. A job's failure text, when it ran on the thread, is kept for its player.
+class Audio::Jobs {
+public:
+    using Job = std::function<std::string()>;
+
+    ~Jobs() {
+        {
+            std::lock_guard lock(lock_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        if (thread_) SDL_WaitThread(thread_, nullptr);
+    }
+
+    // After the jobs given before it, on the thread; at once if no thread can be had.
+    void queue(const forms::MediaPlayer* player, Job job) {
+        {
+            std::lock_guard lock(lock_);
+            // An SDL thread: SDL frees what it keeps for the thread (its error text) at its end.
+            if (!thread_) thread_ = SDL_CreateThread(threadMain, "zubrix sound", this);
+            if (thread_) {
+                queue_.push_back({player, std::move(job)});
+                ++pending_;
+                wake_.notify_one();
+                return;
+            }
+        }
+        keep(player, runNow(job));
+    }
+
+    // At once, with its failure text, when no job waits; else queued, and the empty text. A
+    // player whose job failed on the thread is given that failure instead.
+    std::string run(const forms::MediaPlayer* player, Job job) {
+        {
+            std::lock_guard lock(lock_);
+            auto failed = failures_.find(player);
+            if (failed != failures_.end()) return failed->second;
+            if (pending_ > 0) {
+                queue_.push_back({player, std::move(job)});
+                ++pending_;
+                return {};
+            }
+        }
+        return runNow(job);
+    }
+
+    void forget(const forms::MediaPlayer* player) {
+        std::lock_guard lock(lock_);
+        failures_.erase(player);
+    }
+
+    void settle() {
+        std::unique_lock lock(lock_);
+        idle_.wait(lock, [this] { return pending_ == 0; });
+    }
+
+private:
+    struct Entry {
+        const forms::MediaPlayer* player = nullptr;
+        Job job;
+    };
+
+    static int SDLCALL threadMain(void* jobs) {
+        static_cast<Jobs*>(jobs)->work();
+        return 0;
+    }
+
+    void work() {
+        for (;;) {
+            Entry next;
+            {
+                std::unique_lock lock(lock_);
+                wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            keep(next.player, runNow(next.job));
+            std::lock_guard lock(lock_);
+            if (--pending_ == 0) idle_.notify_all();
+        }
+    }
+
+    std::string runNow(const Job& job) {
+        std::lock_guard running(running_);
+        return job();
+    }
+
+    void keep(const forms::MediaPlayer* player, std::string failure) {
+        std::lock_guard lock(lock_);
+        if (!failure.empty()) failures_.try_emplace(player, std::move(failure));
+    }
+
+    std::mutex lock_;     // the queue, the count and the failures
+    std::mutex running_;  // held while a job runs: one thread at a time calls SDL_mixer
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Entry> queue_;
+    int pending_ = 0;  // queued, or running on the thread
+    bool quit_ = false;
+    std::map<const forms::MediaPlayer*, std::string> failures_;
+    SDL_Thread* thread_ = nullptr;
+};
+
+// The music: FluidSynth's synthesiser and MIDI player, rendered by the mixer's music hook on
+// the audio thread. The player keeps time by the frames rendered, so a piece that is not
+// rendered keeps its place.
+class Audio::Music {
+public:
+    // A synthesiser at `rate` frames a second with the first of `fonts` that loads; null when
+    // none does. `ended` is set when a piece has played to its end.
+    static std::unique_ptr<Music> create(int rate, const std::vector<std::string>& fonts,
+                                         std::atomic<bool>& ended) {
+        fluid_settings_t* settings = new_fluid_settings();
+        fluid_settings_setnum(settings, "synth.sample-rate", rate);
+        fluid_settings_setnum(settings, "synth.gain", kGain);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+        // Only the instruments that the piece plays are read from the sound font.
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(settings, "synth.lock-memory", 0);
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        std::unique_ptr<Music> music(new Music(settings, rate, ended));
+        if (!music->synth_) return nullptr;
+        auto loads = [&](const std::string& font) {
+            return looksLikeSoundFont(font) &&
+                   fluid_synth_sfload(music->synth_, font.c_str(), 1) != FLUID_FAILED;
+        };
+        return std::any_of(fonts.begin(), fonts.end(), loads) ? std::move(music) : nullptr;
+    }
+
+    ~Music() {
+        if (player_) delete_fluid_player(player_);
+        if (synth_) delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+    }
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+
+    // The piece to play, a whole Standard MIDI File; the next play() starts it.
+    void load(std::string midi) {
+        std::lock_guard lock(lock_);
+        midi_ = std::move(midi);
+        sounding_ = false;
+        over_ = true;
+        ended_.store(false);
+    }
+
+    // From its place; from the beginning once it has ended.
+    void play() {
+        std::lock_guard lock(lock_);
+        if (over_) restart();
+        sounding_ = true;
+    }
+
+    // Pause and Stop alike: silent, keeping the place.
+    void hold() {
+        std::lock_guard lock(lock_);
+        sounding_ = false;
+    }
+
+    // Goes on from its place; false when it has ended and there is nothing to go on with.
+    bool resume() {
+        std::lock_guard lock(lock_);
+        sounding_ = !over_;
+        return sounding_;
+    }
+
+    static void SDLCALL render(void* music, Uint8* stream, int bytes) {
+        static_cast<Music*>(music)->render(stream, bytes);
+    }
+
+private:
+    Music(fluid_settings_t* settings, int rate, std::atomic<bool>& ended)
+        : settings_(settings), synth_(new_fluid_synth(settings)), rate_(rate), ended_(ended) {}
+
+    void restart() {
+        if (player_) delete_fluid_player(player_);
+        fluid_synth_system_reset(synth_);
+        player_ = new_fluid_player(synth_);
+        fluid_player_add_mem(player_, midi_.data(), midi_.size());
+        fluid_player_play(player_);
+        tail_ = 0;
+        over_ = false;
+        ended_.store(false);
+    }
+
+    // The mixer has filled `stream` with silence; a piece that sounds is written over it.
+    void render(Uint8* stream, int bytes) {
+        std::lock_guard lock(lock_);
+        if (!sounding_) return;
+        const int frames = bytes / static_cast<int>(kChannels * sizeof(Sint16));
+        fluid_synth_write_s16(synth_, frames, stream, 0, kChannels, stream, 1, kChannels);
+        if (fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
+        tail_ += frames;
+        if (fluid_synth_get_active_voice_count(synth_) > 0 && tail_ < rate_ * kMaxTailSeconds) {
+            return;
+        }
+        sounding_ = false;
+        over_ = true;
+        ended_.store(true);
+    }
+
+    std::mutex lock_;  // the audio thread's rendering against the commands
+    fluid_settings_t* settings_;
+    fluid_synth_t* synth_;
+    fluid_player_t* player_ = nullptr;
+    int rate_;
+    std::atomic<bool>& ended_;
+    std::string midi_;
+    bool sounding_ = false;
+    bool over_ = true;  // started and played to its end, or not started: play() starts anew
+    int tail_ = 0;      // frames rendered since the piece's last event
+};
 
 // The open device with what it holds. A sound player's mixer channel is its index in `sounds`.
 struct Audio::Mixer {
     struct Sound {
-        forms::MediaPlayer* player;
+        const forms::MediaPlayer* player;
         Mix_Chunk* chunk;
     };
+    int rate = kRate;
     std::vector<Sound> sounds;
-    Mix_Music* music = nullptr;
-    bool musicGoing = false;  // started and not yet seen to end: Play goes on from its place
+    std::unique_ptr<Music> music;
 
     // Null when the device cannot be opened.
     static std::unique_ptr<Mixer> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        Mix_Init(MIX_INIT_MID);
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
             return nullptr;
         }
-        musicEnded.store(false);
-        Mix_HookMusicFinished(onMusicFinished);
-        return std::make_unique<Mixer>();
+        auto mixer = std::make_unique<Mixer>();
+        Mix_QuerySpec(&mixer->rate, nullptr, nullptr);
+        return mixer;
     }
 
     ~Mixer() {
-        Mix_HookMusicFinished(nullptr);
+        Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
-        setMusic(nullptr);
         for (const Sound& s : sounds) Mix_FreeChunk(s.chunk);
         Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     int channelOf(const forms::MediaPlayer& player) const {
@@ -110,7 +369,7 @@ struct Audio::Mixer {
         return it == sounds.end() ? -1 : static_cast<int>(it - sounds.begin());
     }
 
-    void setSound(forms::MediaPlayer& player, Mix_Chunk* chunk) {
+    void setSound(const forms::MediaPlayer& player, Mix_Chunk* chunk) {
         int channel = channelOf(player);
         if (channel < 0) {
             sounds.push_back({&player, chunk});
@@ -122,71 +381,116 @@ struct Audio::Mixer {
         sounds[channel].chunk = chunk;
     }
 
-    void setMusic(Mix_Music* next) {
-        if (music) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(music);
-        }
-        music = next;
-        musicGoing = false;
-        musicEnded.store(false);
+    void setMusic(std::unique_ptr<Music> next) {
+        music = std::move(next);
+        Mix_HookMusic(Music::render, music.get());
     }
 };
 
-Audio::Audio(std::vector<std::string> soundFonts) : soundFonts_(std::move(soundFonts)) {}
+Audio::Audio(std::vector<std::string> soundFonts)
+    : soundFonts_(std::move(soundFonts)), jobs_(std::make_unique<Jobs>()) {}
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+    jobs_->run(nullptr, [this] {
+        mixer_.reset();
+        return std::string();
+    });
+    jobs_.reset();
+    if (driverStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 std::string Audio::command(forms::MediaPlayer& player, forms::MediaOp op, const std::string& path) {
-    bool music = player.channel() == forms::MediaPlayer::Channel::Music;
-    if (op != forms::MediaOp::Open) return music ? musicCommand(op) : soundCommand(player, op);
-    std::string failure = openDevice();
-    if (!failure.empty()) return failure;
-    return music ? openMusic(player, path) : openSound(player, path);
+    if (op == forms::MediaOp::Open) return open(player, path);
+    if (opened_.count(&player) == 0) return notOpen();
+    if (player.channel() == forms::MediaPlayer::Channel::Music) {
+        return jobs_->run(&player, [this, op] { return musicCommand(op); });
+    }
+    return jobs_->run(&player, [this, &player, op] { return soundCommand(player, op); });
 }
 
 void Audio::poll() {
-    if (!mixer_ || !musicEnded.exchange(false)) return;
-    mixer_->musicGoing = false;
-    if (musicPlayer_) musicPlayer_->finished();
+    if (musicEnded_.exchange(false) && musicPlayer_) musicPlayer_->finished();
 }
 
+void Audio::settle() { jobs_->settle(); }
+
+std::string Audio::open(forms::MediaPlayer& player, const std::string& path) {
+    opened_.erase(&player);
+    jobs_->forget(&player);
+    std::string failure = openDevice();
+    if (!failure.empty()) return failure;
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes) return cannotOpen(path);
+    if (player.channel() == forms::MediaPlayer::Channel::Sound) {
+        if (!wholeWave(*bytes)) return cannotOpen(path);
+        jobs_->queue(&player, [this, &player, path, bytes = std::move(*bytes)] {
+            return loadSound(player, path, bytes);
+        });
+    } else {
+        failure = checkMusic(path, *bytes);
+        if (!failure.empty()) return failure;
+        musicPlayer_ = &player;
+        jobs_->queue(&player, [this, bytes = std::move(*bytes)]() mutable {
+            std::string failure = loadMusic(std::move(bytes));
+            if (!failure.empty()) musicEnded_.store(true);  // poll() stops a playing player
+            return failure;
+        });
+    }
+    opened_.insert(&player);
+    return {};
+}
+
+// At once, so that a machine without sound is told by the command that the game gave: it costs
+// a millisecond or two, a sound server's answer at most.
 std::string Audio::openDevice() {
-    if (mixer_ || !deviceFailure_.empty()) return deviceFailure_;
-    mixer_ = Mixer::open();
-    if (!mixer_) deviceFailure_ = kNoDevice;
+    if (deviceTried_) return deviceFailure_;
+    deviceTried_ = true;
+    // Left to SDL, SIGINT and SIGTERM would become quit events that the game never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        deviceFailure_ = kNoDevice;
+        return deviceFailure_;
+    }
+    driverStarted_ = true;
+    deviceFailure_ = jobs_->run(nullptr, [this] {
+        mixer_ = Mixer::open();
+        return mixer_ ? std::string() : kNoDevice;
+    });
     return deviceFailure_;
 }
 
 std::string Audio::notOpen() const { return deviceFailure_.empty() ? kNotOpen : deviceFailure_; }
 
-std::string Audio::openSound(forms::MediaPlayer& player, const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+std::string Audio::checkMusic(const std::string& path, const std::string& bytes) const {
+    if (!isMidi(path) || !wholeMidi(bytes)) return cannotOpen(path);
+    if (std::none_of(soundFonts_.begin(), soundFonts_.end(), looksLikeSoundFont)) {
+        return kNoSoundFont;
+    }
+    return {};
+}
+
+std::string Audio::loadSound(forms::MediaPlayer& player, const std::string& path,
+                             const std::string& bytes) {
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) return cannotOpen(path);
     mixer_->setSound(player, chunk);
     return {};
 }
 
-std::string Audio::openMusic(forms::MediaPlayer& player, const std::string& path) {
-    if (isMidi(path)) {
-        if (!wholeMidi(path)) return cannotOpen(path);
-        auto font = std::find_if(soundFonts_.begin(), soundFonts_.end(), [](const std::string& f) {
-            std::error_code ec;
-            return std::filesystem::is_regular_file(f, ec);
-        });
-        if (font == soundFonts_.end()) return kNoSoundFont;
-        Mix_SetSoundFonts(font->c_str());
+std::string Audio::loadMusic(std::string bytes) {
+    if (!mixer_->music) {
+        std::unique_ptr<Music> music = Music::create(mixer_->rate, soundFonts_, musicEnded_);
+        if (!music) return kNoSoundFont;
+        mixer_->setMusic(std::move(music));
     }
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music) return cannotOpen(path);
-    mixer_->setMusic(music);
-    musicPlayer_ = &player;
+    mixer_->music->load(std::move(bytes));
     return {};
 }
 
 std::string Audio::soundCommand(forms::MediaPlayer& player, forms::MediaOp op) {
-    int channel = mixer_ ? mixer_->channelOf(player) : -1;
-    if (channel < 0) return notOpen();
+    int channel = mixer_->channelOf(player);
+    if (channel < 0) return kNotOpen;
     switch (op) {
         case forms::MediaOp::Play:
             if (Mix_PlayChannel(channel, mixer_->sounds[channel].chunk, 0) < 0) return kCannotPlay;
@@ -207,29 +511,18 @@ std::string Audio::soundCommand(forms::MediaPlayer& player, forms::MediaOp op) {
 }
 
 std::string Audio::musicCommand(forms::MediaOp op) {
-    if (!mixer_ || !mixer_->music) return notOpen();
-    Mixer& m = *mixer_;
-    bool over = !m.musicGoing || musicEnded.load();
+    if (!mixer_->music) return kNotOpen;
+    Music& music = *mixer_->music;
     switch (op) {
         case forms::MediaOp::Play:
-            if (!over) {
-                Mix_ResumeMusic();
-                break;
-            }
-            musicEnded.store(false);
-            if (Mix_PlayMusic(m.music, 1) != 0) return kCannotPlay;
-            m.musicGoing = true;
+            music.play();
             break;
         case forms::MediaOp::Resume:
-            if (over) {
-                musicEnded.store(true);  // nothing left to resume: poll() tells the player
-            } else {
-                Mix_ResumeMusic();
-            }
+            if (!music.resume()) musicEnded_.store(true);  // nothing to resume: poll() says so
             break;
         case forms::MediaOp::Pause:
         case forms::MediaOp::Stop:  // keeps the place, so that Play goes on from there
-            Mix_PauseMusic();
+            music.hold();
             break;
         case forms::MediaOp::Open:
             break;

@@ -1,13 +1,33 @@
-// Sound and music of the real window, through SDL2_mixer.
+// Sound and music of the real window: SDL2_mixer mixes, FluidSynth plays the MIDI music.
 //
 // The Sound channel plays a wave file once from its start at each Play. The Music channel holds
-// one piece (MIDI through FluidSynth and the General MIDI sound font): Play goes on from where it
-// stopped, and from the beginning once it has run to its end; Stop keeps the place. The device is
-// opened at the first Open; a device, a sound font or a file that cannot be had gives a short
-// failure text, and the game goes on silently.
+// one MIDI piece: Play goes on from where it stopped, and from the beginning once it has run to
+// its end; Stop keeps the place.
+//
+// Nothing slow happens on the game's thread. The game opens its players and starts the start
+// sound and the music while its windows are being created, before the first one shows. The
+// device is opened at the first Open, at once (a millisecond or two, a sound server's answer at
+// most); loading the files into the mixer and the sound font (megabytes) into the synthesiser
+// are done on a thread of the Audio's own, in the order given. Commands given meanwhile wait
+// their turn on that thread; once it has nothing left to do, a command runs at once on the
+// caller's thread. One mutex is held for every job, so that SDL_mixer is called by one thread at
+// a time. The music is synthesised at 22050 frames a second, without reverb or chorus, from the
+// small General MIDI sound font when it is there, reading only the instruments the piece plays.
+//
+// What Open checks at once, so that the game hears of it from the command it gave (the start
+// sound's error box, "Немогу играть музыку"):
+// - the device opens (no sound card, no sound server: it does not);
+// - the file is there, can be read, and is whole (a RIFF WAVE file, or a Standard MIDI File with
+//   all its tracks: music is MIDI only);
+// - for music, a file that looks like a sound font is among those listed.
+// What fails later, on the thread (the mixer refuses the wave, none of the listed sound fonts
+// loads), is kept for the player: its next command returns that text, and a music player that
+// was playing is told that its music has ended.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +36,8 @@
 
 namespace qtui {
 
-// Where a General MIDI sound font is looked for, first found first used.
+// Where a General MIDI sound font is looked for, in the order tried: the small one that the
+// set-up installs first (a few megabytes to load instead of some hundred and fifty).
 std::vector<std::string> standardSoundFonts();
 
 class Audio {
@@ -29,24 +50,38 @@ public:
     // One command of a media player on the file at `path`; the empty text on success, or the
     // failure's text.
     std::string command(forms::MediaPlayer& player, forms::MediaOp op, const std::string& path);
-    // Called regularly from the event loop: tells a music player whose file has played to its
-    // end (MediaPlayer::finished).
+    // Called regularly from the event loop, on the game's thread: tells a music player whose
+    // file has played to its end (MediaPlayer::finished).
     void poll();
+    // Waits until every command given so far has been carried out.
+    void settle();
 
 private:
+    class Jobs;
+    class Music;
     struct Mixer;
+    std::string open(forms::MediaPlayer& player, const std::string& path);
     std::string openDevice();
     // Why a player that is not open cannot play.
     std::string notOpen() const;
-    std::string openSound(forms::MediaPlayer& player, const std::string& path);
-    std::string openMusic(forms::MediaPlayer& player, const std::string& path);
+    std::string checkMusic(const std::string& path, const std::string& bytes) const;
+    std::string loadSound(forms::MediaPlayer& player, const std::string& path,
+                          const std::string& bytes);
+    std::string loadMusic(std::string bytes);
     std::string soundCommand(forms::MediaPlayer& player, forms::MediaOp op);
     std::string musicCommand(forms::MediaOp op);
 
     std::vector<std::string> soundFonts_;
-    std::unique_ptr<Mixer> mixer_;  // null until the device has been opened
-    std::string deviceFailure_;     // why the device could not be opened, once tried
+    bool deviceTried_ = false;
+    bool driverStarted_ = false;  // SDL's sound driver, to be stopped at the end
+    std::string deviceFailure_;   // why the device could not be opened, once tried
+    std::set<const forms::MediaPlayer*> opened_;
     forms::MediaPlayer* musicPlayer_ = nullptr;
+    // Set when the music has played to its end (on the audio thread) or cannot play after all
+    // (on the Audio's thread); taken by poll().
+    std::atomic<bool> musicEnded_{false};
+    std::unique_ptr<Mixer> mixer_;  // null unless the device is open; touched by jobs only
+    std::unique_ptr<Jobs> jobs_;
 };
 
 }  // namespace qtui

@@ -76,6 +76,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "Не могу открыть файл cut.mid"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
+// Files that pass the checks made at Open but fail where they are loaded, on the Audio's own
+// thread: a sound font whose header is all there is, a wave of an unknown kind of samples. The
+// failure comes back from the player's next command; a music player said to be playing is told
+// that its music has ended.
+struct LateCase {
+    const char* name;
+    Channel channel;
+    const char* file;
+    std::string text;
+};
+
+class LateFailures : public testing::TestWithParam<LateCase> {};
+
+TEST_P(LateFailures, ComeBackFromTheNextCommand) {
+    const LateCase& c = GetParam();
+    TempDir dir(c.name);
+    std::ofstream(dir / "header.sf2", std::ios::binary) << std::string("RIFF\4\0\0\0sfbk", 12);
+    const char wave[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x77\x77\x01\0\x22\x56\0\0"
+                        "\x44\xAC\0\0\x02\0\x10\0data\x04\0\0\0\0\0\0\0";
+    std::ofstream(dir / "unknown.wav", std::ios::binary).write(wave, sizeof wave - 1);
+    DiskDriver disk(dir / "mix.raw");
+    Players p({(dir / "header.sf2").string()});
+    forms::MediaPlayer& player = c.channel == Channel::Sound ? p.sound : p.music;
+    const fs::path file = fs::exists(kAssets / c.file) ? kAssets / c.file : dir / c.file;
+    player.setFileName(file.string());
+    EXPECT_NO_THROW(player.open());
+    try {
+        player.play();  // given before the load failed, it waits its turn and fails there
+    } catch (const forms::Failure& f) {
+        EXPECT_EQ(f.what(), c.text) << "the load had failed already";
+    }
+    p.audio.settle();
+    p.audio.poll();
+    if (c.channel == Channel::Music) {
+        EXPECT_EQ(player.mode(), forms::MediaPlayer::Mode::Stopped);
+    }
+    try {
+        player.play();
+        ADD_FAILURE() << "played " << file;
+    } catch (const forms::Failure& f) {
+        EXPECT_EQ(f.what(), c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, LateFailures,
+    testing::Values(LateCase{"SoundFontThatWillNotLoad", Channel::Music, "Utekay.mid",
+                             "Не найден звуковой шрифт для MIDI"},
+                    LateCase{"WaveOfAnUnknownKind", Channel::Sound, "unknown.wav",
+                             "Не могу открыть файл unknown.wav"}),
+    [](const testing::TestParamInfo<LateCase>& info) { return info.param.name; });
+
 // Without a sound font only the music is lost: the start sound still plays.
 TEST(AudioFailure, NoSoundFontLeavesTheStartSound) {
     TempDir dir("no-font");

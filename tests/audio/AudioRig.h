@@ -194,14 +194,16 @@ inline double likeness(const Pcm& a, const Pcm& b, int maxLag) {
 
 // Runs `body` with players whose sound goes to SDL's disk driver, and returns what was mixed.
 // The mixer's format is asked while the device is open.
-inline Pcm renderWith(const std::string& name, const std::function<void(Players&)>& body) {
+inline Pcm renderWith(const std::string& name, const std::vector<std::string>& soundFonts,
+                      const std::function<void(Players&)>& body) {
     TempDir dir(name);
     const fs::path file = dir / "mix.raw";
     Pcm pcm;
     {
         DiskDriver disk(file);
-        Players players;
+        Players players(soundFonts);
         body(players);
+        players.audio.settle();
         Uint16 format = 0;
         if (Mix_QuerySpec(&pcm.rate, &format, &pcm.channels) == 0) {
             ADD_FAILURE() << "the mixer is not open";
@@ -216,9 +218,16 @@ inline Pcm renderWith(const std::string& name, const std::function<void(Players&
     return pcm;
 }
 
+inline Pcm renderWith(const std::string& name, const std::function<void(Players&)>& body) {
+    return renderWith(name, qtui::standardSoundFonts(), body);
+}
+
 // Waits while the disk driver writes `seconds` more of the mix (at most 20 s of real time),
-// telling the players of the music's end meanwhile, as the event loop does.
+// telling the players of the music's end meanwhile, as the event loop does. The Audio opens the
+// device and loads the files on a thread of its own: the commands given so far are carried out
+// first.
 inline void letPlay(Players& p, double seconds) {
+    p.audio.settle();
     const fs::path file = std::getenv("SDL_DISKAUDIOFILE");
     int rate = 0, channels = 0;
     Uint16 format = 0;
@@ -235,6 +244,7 @@ inline void letPlay(Players& p, double seconds) {
 
 // Waits until the music player has been told that its file has played to its end.
 inline void playToEnd(Players& p) {
+    p.audio.settle();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (p.music.mode() == forms::MediaPlayer::Mode::Playing) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the music never ended";

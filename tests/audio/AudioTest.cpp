@@ -147,6 +147,22 @@ TEST(MusicEnd, PlayAfterTheEndStartsAgain) {
     EXPECT_GT(alike, 0.95);
 }
 
+// A sound font that will not load gives way to the next one listed.
+TEST(MusicFonts, TheNextFontListedStandsIn) {
+    TempDir dir("fonts");
+    std::ofstream(dir / "header.sf2", std::ios::binary) << std::string("RIFF\4\0\0\0sfbk", 12);
+    std::vector<std::string> fonts = qtui::standardSoundFonts();
+    fonts.insert(fonts.begin(), (dir / "header.sf2").string());
+    Pcm mix = renderWith("fonts", fonts, [](Players& p) {
+        startMusic(p);
+        letPlay(p, 1.0);
+        p.music.stop();
+    });
+    auto parts = soundingParts(mix, kGap);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_GT(rms(soundingAt(mix, parts[0]).samples), 0.01);
+}
+
 // The start sound alone: once, for its 2 s. With the music: on top of it, so that what the mix
 // has more than the music alone is the start sound.
 TEST_F(Music, StartSoundPlaysOnceAndMixesWithTheMusic) {
