@@ -99,6 +99,13 @@ row "idle CPU, main window, no job, 10 s" "$(calc %.2f "$cpu") % of a core" \
 row "  of it the main thread" "$(calc %.2f "$(field main_thread_percent "$out")") %" \
     "$(calc %.2f "$(field main_thread_percent "$bare")") %" "" ""
 
+out=$(bench/audio_bench)
+row "sound alone: start sound and music" "" "" "" ""
+row "  opened and started, game's thread" "$(field start_ms "$out") ms" "" "" ""
+row "  loaded, on the sound's own thread" "$(field ready_ms "$out") ms" "" "" ""
+row "  CPU while the music plays, 10 s" "$(calc %.2f "$(field cpu_percent "$out")") % of a core" \
+    "" "" ""
+
 out=$(bench/window_bench wage)
 ticks=$(field ticks_per_second "$out")
 row "wage ticks per second, 1 ms wage timer" "$(calc %.1f "$ticks")" "" ">= 980" \

@@ -5,6 +5,7 @@
 //                       it): after 1 s, the wage ticks per real second over 10 s
 // Prints a line as bench::report does, then ends the game by closing the start window.
 #include <QApplication>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 
@@ -21,7 +22,11 @@ constexpr double kStartAt = 0.5;  // seconds after the windows were created
 constexpr double kWarmUp = 1.0;
 constexpr double kLength = 10.0;
 
-double since(const bench::Sample& origin) { return bench::Sample::now(0).real - origin.real; }
+// Seconds since `origin`, by the clock alone: the driver must not add work of its own (a
+// Sample reads /proc) to the main thread that it measures.
+double since(std::chrono::steady_clock::time_point origin) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count();
+}
 
 }  // namespace
 
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
     // The driver fires inside the nested loops too: each step is taken once, before it runs.
     enum class Step { Start, Measure, Finish, Done };
     Step step = Step::Start;
-    const bench::Sample created = bench::Sample::now(0);
+    const auto created = std::chrono::steady_clock::now();
     bench::Sample from;
     forms::Timer driver{form1, "benchDriver", 50, true};
     driver.onTimer = [&] {
@@ -63,8 +68,10 @@ int main(int argc, char** argv) {
             application.click(form1.Button1);  // shows the main window: returns when it closes
         } else if (step == Step::Measure && t >= kStartAt + kWarmUp) {
             step = Step::Finish;
+            // Not woken again until the measurement ends.
+            driver.setInterval(static_cast<int>(kLength * 1000));
             from = bench::Sample::now(wage ? wageTicks : 0);
-        } else if (step == Step::Finish && t >= kStartAt + kWarmUp + kLength) {
+        } else if (step == Step::Finish) {
             step = Step::Done;
             bench::report(from, bench::Sample::now(wage ? wageTicks : 0));
             form1.close();
