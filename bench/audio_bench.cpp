@@ -24,7 +24,8 @@ namespace {
 // The headless platform with real sound: every media command goes to the Audio.
 class SoundPlatform : public headless::HeadlessPlatform {
 public:
-    SoundPlatform(qtui::Audio& audio, std::ostream& out) : HeadlessPlatform({}, out), audio_(audio) {}
+    SoundPlatform(qtui::Audio& audio, std::ostream& out)
+        : HeadlessPlatform({}, out), audio_(audio) {}
     std::string media(forms::MediaPlayer& player, forms::MediaOp op) override {
         return audio_.command(player, op, state::findDataFile(player.fileName()));
     }

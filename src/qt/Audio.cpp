@@ -49,7 +49,8 @@ bool isMidi(const std::string& path) {
 }
 
 // The first `limit` bytes of the file (all of it by default); nothing when it cannot be read.
-std::optional<std::string> readFile(const std::string& path, std::size_t limit = std::string::npos) {
+std::optional<std::string> readFile(const std::string& path,
+                                    std::size_t limit = std::string::npos) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
@@ -109,10 +110,10 @@ bool looksLikeSoundFont(const std::string& path) {
 
 std::vector<std::string> standardSoundFonts() {
     return {
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/soundfonts/TimGM6mb.sf2",
-        "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2",
-        "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf3",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",      "/usr/share/soundfonts/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",    "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",    "/usr/share/soundfonts/default.sf2",
+        "/usr/share/soundfonts/FluidR3_GM.sf2",    "/usr/share/soundfonts/FluidR3_GM.sf3",
         "/usr/local/share/soundfonts/default.sf2",
     };
 }
@@ -207,9 +208,9 @@ private:
         return job();
     }
 
-    void keep(const forms::MediaPlayer* player, std::string failure) {
+    void keep(const forms::MediaPlayer* player, const std::string& failure) {
         std::lock_guard lock(lock_);
-        if (!failure.empty()) failures_.try_emplace(player, std::move(failure));
+        if (!failure.empty()) failures_.try_emplace(player, failure);
     }
 
     std::mutex lock_;     // the queue, the count and the failures

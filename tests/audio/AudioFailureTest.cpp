@@ -93,8 +93,9 @@ TEST_P(LateFailures, ComeBackFromTheNextCommand) {
     const LateCase& c = GetParam();
     TempDir dir(c.name);
     std::ofstream(dir / "header.sf2", std::ios::binary) << std::string("RIFF\4\0\0\0sfbk", 12);
-    const char wave[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x77\x77\x01\0\x22\x56\0\0"
-                        "\x44\xAC\0\0\x02\0\x10\0data\x04\0\0\0\0\0\0\0";
+    const char wave[] =
+        "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x77\x77\x01\0\x22\x56\0\0"
+        "\x44\xAC\0\0\x02\0\x10\0data\x04\0\0\0\0\0\0\0";
     std::ofstream(dir / "unknown.wav", std::ios::binary).write(wave, sizeof wave - 1);
     DiskDriver disk(dir / "mix.raw");
     Players p({(dir / "header.sf2").string()});
