@@ -51,11 +51,12 @@ int main(int argc, char** argv) {
     };
 
     // The driver fires inside the nested loops too: each step is taken once, before it runs.
+    // It ticks four times a second, so that its own wake-ups cost the measured thread little.
     enum class Step { Start, Measure, Finish, Done };
     Step step = Step::Start;
     const auto created = std::chrono::steady_clock::now();
     bench::Sample from;
-    forms::Timer driver{form1, "benchDriver", 50, true};
+    forms::Timer driver{form1, "benchDriver", 250, true};
     driver.onTimer = [&] {
         const double t = since(created);
         if (step == Step::Start && t >= kStartAt) {
