@@ -60,7 +60,7 @@ void Application::dispatch(const Handler& handler) {
     if (!handler) return;
     try {
         handler();
-    } catch (const std::exception& failure) {
+    } catch (const Failure& failure) {
         showFailure(failure.what());
     }
 }
@@ -79,7 +79,7 @@ int Application::runModal(Form& form) {
             }
             waitEvent();
         }
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
         // A failure of the form's own closing: the form goes away as the toolkit's does.
         form.modal_ = false;
         form.hideForm();

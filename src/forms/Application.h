@@ -7,7 +7,8 @@
 // - Ending the program (closing the main form) throws ProgramEnded, which unwinds every nested
 //   loop at once: code after a modal call does no further work. run() returns normally.
 // - A handler's Failure is caught where the event was dispatched and shown in the error box:
-//   the program's title, the error icon, the failure's text with a full stop, one OK.
+//   the program's title, the error icon, the failure's text with a full stop, one OK. Any other
+//   exception is a programming error: it is not caught, and ends the program (or fails the test).
 // - Player input (hover, click, ...) returns the empty text when done, or why a person could not
 //   do it at that moment (disabled, hidden, another window above, ...).
 #pragma once
@@ -107,7 +108,8 @@ public:
     std::string answerColor(Color color);
     std::string cancelDialog();
 
-    // Runs a handler as the toolkit dispatches events: a Failure shows the error box.
+    // Runs a handler as the toolkit dispatches events: a Failure shows the error box; any other
+    // exception leaves through every loop.
     void dispatch(const Handler& handler);
 
     // Called by controls and forms.

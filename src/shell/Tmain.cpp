@@ -495,7 +495,7 @@ void Tmain::N14Click() {
     if (!game_.app.runDialog(OpenDialog1)) return;
     try {
         loadGame(OpenDialog1.fileName);
-    } catch (const std::exception&) {
+    } catch (const forms::Failure&) {
         game_.app.plain("Зря зря вы вскрывали сейв");
         game_.form1->close();
         return;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "FakePlatform.h"
 
 namespace {
@@ -120,6 +123,31 @@ TEST_F(Windows, AFailureShowsTheErrorBoxAndTheGameGoesOn) {
     then([this] { EXPECT_EQ(app.activeForm(), &game); });
     run();
     EXPECT_EQ(platform.log.back(), "message zubrix: 'x' is not a valid integer value.");
+}
+
+// A programming error is no game message: it leaves every loop, whichever event ran it, and
+// shows no error box.
+TEST(Dispatch, AnyOtherExceptionLeavesEveryLoopWithoutAnErrorBox) {
+    for (const bool byTimer : {false, true}) {
+        SCOPED_TRACE(byTimer ? "timer" : "click");
+        FakePlatform platform;
+        forms::Application app{platform};
+        forms::Form main{app, "main"};
+        forms::Form shop{app, "shop"};
+        forms::Button open{&main, "open"};
+        forms::Button buy{&shop, "buy"};
+        forms::Timer timer{shop, "timer", 100, byTimer};
+        const auto bug = [] { (void)std::vector<int>{}.at(0); };
+        buy.onClick = bug;
+        timer.onTimer = bug;
+        open.onClick = [&] { shop.showModal(); };
+        platform.steps.push_back([&] { app.click(open); });
+        platform.steps.push_back(
+            [&] { byTimer ? void(platform.until = 1000) : void(app.click(buy)); });
+        EXPECT_THROW(app.run(), std::out_of_range);
+        for (const std::string& line : platform.log)
+            EXPECT_NE(line.rfind("message", 0), 0U) << line;
+    }
 }
 
 TEST_F(Windows, MessageBoxKeysFollowTheButtons) {
