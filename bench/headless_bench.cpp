@@ -1,8 +1,10 @@
 // The headless game's speed: plays a scenario in-process (the transcript kept in memory) a few
-// times and counts every timer event the scheduler fires, by wrapping each timer's handler.
-// Prints the events, the fastest run's real time and events per second, and the scenario's
-// last transcript line (the `state` answer ends with the wage timer).
-//   headless_bench FILE [ROUNDS]
+// times and counts every timer event the scheduler fires. Prints the run's signature (its events
+// and a hash of its transcript, both fixed for a scenario), the fastest run's real time and events
+// per second, and the scenario's last transcript line (the `state` answer ends with the wage
+// timer). With a signature file (one line as printed: "events=N transcript=HASH") it ends with
+// status 1 when the run's signature differs, or when two rounds differ.
+//   headless_bench FILE [ROUNDS [SIGNATURE_FILE]]
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -14,8 +16,6 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "forms/Controls.h"
-#include "forms/Form.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace {
@@ -26,18 +26,11 @@ struct Run {
     std::string transcript;
 };
 
-// Every timer of every window counts its firings into `events`.
-void countTimerEvents(game::Game& game, std::uint64_t& events) {
-    for (const auto& window : game.windows) {
-        for (forms::Control* c : window->allControls()) {
-            if (c->kind() != forms::Kind::Timer) continue;
-            auto* timer = static_cast<forms::Timer*>(c);
-            timer->onTimer = [&events, handler = std::move(timer->onTimer)] {
-                ++events;
-                if (handler) handler();
-            };
-        }
-    }
+// FNV-1a, 64 bits: enough to tell two transcripts apart.
+std::uint64_t hashOf(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
 }
 
 Run play(const std::vector<std::string>& lines, const char* argv0) {
@@ -48,15 +41,31 @@ Run play(const std::vector<std::string>& lines, const char* argv0) {
     platform.attach(application);
     app::initProgram(application, argv0);
     auto game = app::createGame(application);
-    countTimerEvents(*game, run.events);
     const auto start = std::chrono::steady_clock::now();
     try {
         application.run();
     } catch (const headless::ScenarioFinished&) {
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.events = application.scheduler().fired();
     run.transcript = transcript.str();
     return run;
+}
+
+std::string signatureOf(const Run& run) {
+    char text[64];
+    std::snprintf(text, sizeof text, "events=%llu transcript=%016llx",
+                  static_cast<unsigned long long>(run.events),
+                  static_cast<unsigned long long>(hashOf(run.transcript)));
+    return text;
+}
+
+// The first line of the signature file, or nothing when it cannot be read.
+std::string expectedSignature(const char* file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
 }
 
 std::string lastLine(const std::string& text) {
@@ -83,18 +92,29 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::max(1, std::stoi(argv[2])) : 5;
 
     Run best;
+    bool steady = true;
     for (int i = 0; i < rounds; ++i) {
         try {
             Run run = play(lines, argv[0]);
+            if (i > 0) steady = steady && signatureOf(run) == signatureOf(best);
             if (i == 0 || run.seconds < best.seconds) best = std::move(run);
         } catch (const headless::ScenarioError& e) {
             std::cerr << argv[1] << ": line " << e.line << ": " << e.message << '\n';
             return 2;
         }
     }
-    std::printf("events=%llu seconds=%.4f events_per_second=%.0f\n",
-                static_cast<unsigned long long>(best.events), best.seconds,
+    const std::string signature = signatureOf(best);
+    std::printf("%s seconds=%.4f events_per_second=%.0f\n", signature.c_str(), best.seconds,
                 static_cast<double>(best.events) / best.seconds);
     std::printf("last=%s\n", lastLine(best.transcript).c_str());
+    if (!steady) {
+        std::cerr << "the rounds played different games\n";
+        return 1;
+    }
+    if (argc > 3 && signature != expectedSignature(argv[3])) {
+        std::cerr << "signature " << signature << " differs from " << argv[3] << ": \""
+                  << expectedSignature(argv[3]) << "\"\n";
+        return 1;
+    }
     return 0;
 }

@@ -27,6 +27,8 @@ trap cleanup EXIT
 
 field() { sed -n "s/.*\<$1=\([^ ]*\).*/\1/p" <<<"$2"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# min / median / max of the numbers on standard input
+spread() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print v[1] " / " m " / " v[NR] }'; }
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 # verdict VALUE >=|<= TARGET
 verdict() { awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN { print ((op == ">=") ? v >= t : v <= t) ? "ok" : "MISSED" }'; }
@@ -35,27 +37,35 @@ row() { printf '%-40s %-30s %-24s %-10s %s\n' "$@"; }
 row "figure" "zubrix" "yardstick" "target" ""
 row "------" "------" "---------" "------" ""
 
-# --- The headless game: 499 s at the boss job -------------------------------------------------
+# --- The headless game: 499 s at the boss job, against a bare timer loop of its shape -----------
 scenario=$root/bench/scenarios/boss_499s.scn
-out=$("$build/bench/headless_bench" "$scenario" 5)
-last=$(sed -n 's/^last=//p' <<<"$out")
-if [[ "$last" != "main.Timer1 enabled=1 interval=1" ]]; then
-    echo "warning: the scenario did not end at the boss job: $last" >&2
-fi
-events=$(field events "$out")
-seconds=$(field seconds "$out")
-per_second=$(field events_per_second "$out")
+game_rate=() loop_rate=() rate_ratio=()
+for _ in $(seq "$rounds"); do
+    if ! out=$("$build/bench/headless_bench" "$scenario" 3 "${scenario%.scn}.sig"); then
+        echo "$out" >&2
+        echo "the headless benchmark played another game than bench/scenarios/boss_499s.sig" >&2
+        exit 1
+    fi
+    game_rate+=("$(field events_per_second "$out")")
+    events=$(field events "$out") signature=$(field transcript "$out")
+    loop=$("$build/bench/tight_loop" 499000 3)
+    loop_rate+=("$(field events_per_second "$loop")")
+    rate_ratio+=("$(calc %.3f "${game_rate[-1]} / ${loop_rate[-1]}")")
+done
 whole=()
-for _ in 1 2 3 4 5; do
+for _ in $(seq "$rounds"); do
     start=$(date +%s%N)
     (cd "$work" && "$build/zubrix" --headless "$scenario" >/dev/null)
     whole+=($(( ($(date +%s%N) - start) / 1000000 )))
 done
-row "headless, 499 s at the boss job" "$events timer events" "" "" ""
-row "  real time in-process (best of 5)" "$(calc %.1f "$seconds * 1000") ms" "" "" ""
-row "  zubrix --headless, whole (median)" "$(printf '%s\n' "${whole[@]}" | median) ms" "" "" ""
-row "  events per second" "$(calc %.1f "$per_second / 1e6") M/s" "" ">= 10 M/s" \
-    "$(verdict "$per_second" '>=' 10000000)"
+mega() { for v in "$@"; do calc %.1f "$v / 1e6"; echo; done; }
+row "headless, 499 s at the boss job" "$events events, hash $signature" "" "" ""
+row "  events per second (M/s)" "$(mega "${game_rate[@]}" | spread)" \
+    "tight loop $(mega "${loop_rate[@]}" | spread)" ">= 0.9x" ""
+r=$(printf '%s\n' "${rate_ratio[@]}" | median)
+row "  ratio to the tight loop" "$(printf '%s\n' "${rate_ratio[@]}" | spread)" "" ">= 0.9x" \
+    "$(verdict "$r" '>=' 0.9)"
+row "  zubrix --headless, whole process (ms)" "$(printf '%s\n' "${whole[@]}" | spread)" "" "" ""
 
 # --- The real window ----------------------------------------------------------------------------
 if [[ ! -x "$build/bench/window_bench" ]]; then

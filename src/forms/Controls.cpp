@@ -29,9 +29,26 @@ void Control::attach() {
 void Control::changed(Prop p) { form_->app().controlChanged(*this, p); }
 
 void Control::setCaption(std::string_view text) {
-    if (caption_ == text) return;
+    if (captionIs(text)) return;
     caption_.assign(text);
+    numberParse_ = nullptr;
     changed(Prop::Caption);
+}
+
+bool Control::captionIs(std::string_view text) const {
+    if (caption_.size() != text.size()) return false;
+    return std::equal(caption_.rbegin(), caption_.rend(), text.rbegin());
+}
+
+void Control::parseCaption(NumberParse parse) const {
+    number_ = parse(caption_);
+    numberParse_ = parse;
+}
+
+void Control::setNumberCaption(std::string_view text, NumberParse parse, std::int32_t value) {
+    setCaption(text);
+    number_ = value;
+    numberParse_ = parse;
 }
 
 void Control::setBounds(Rect r) {

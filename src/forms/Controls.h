@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,21 @@ public:
     const std::vector<Control*>& children() const { return children_; }
 
     const std::string& caption() const { return caption_; }
+    // Changes the caption; an equal text changes nothing (and copies nothing).
     void setCaption(std::string_view text);
+    // Whole-text, case-sensitive equality: the lengths first, then the characters from the end
+    // (two amounts of money differ in their last digits).
+    bool captionIs(std::string_view text) const;
+
+    // The caption read as a number by `parse`, kept until the caption changes: the game keeps its
+    // numbers as caption text and reads them on every step of a rule.
+    using NumberParse = std::optional<std::int32_t> (*)(std::string_view);
+    std::optional<std::int32_t> captionNumber(NumberParse parse) const {
+        if (numberParse_ != parse) parseCaption(parse);
+        return number_;
+    }
+    // Sets the caption to `text`, which `parse` reads as `value`.
+    void setNumberCaption(std::string_view text, NumberParse parse, std::int32_t value);
 
     const Rect& bounds() const { return bounds_; }
     int left() const { return bounds_.left; }
@@ -146,6 +161,7 @@ protected:
 private:
     void attach();
     void placeDocked();
+    void parseCaption(NumberParse parse) const;
 
     std::string name_;
     Kind kind_;
@@ -153,6 +169,9 @@ private:
     Control* parent_;
     std::vector<Control*> children_;
     std::string caption_;
+    // The parse of the caption by `numberParse_`; null: not parsed since the caption changed.
+    mutable NumberParse numberParse_ = nullptr;
+    mutable std::optional<std::int32_t> number_;
     Rect bounds_;
     Dock dock_ = Dock::None;
     int dockInset_ = 0;

@@ -37,6 +37,7 @@ bool Scheduler::fireNext(Time limit) {
     now_ = std::max(now_, best->due);
     best->due += timer->interval();
     timer->seenChanges_ = changes_;
+    ++fired_;
     timer->fire();
     return true;
 }

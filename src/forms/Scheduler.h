@@ -37,6 +37,9 @@ public:
     // Returns false when none is due.
     bool fireNext(Time limit);
 
+    // How many timer events have fired so far.
+    std::uint64_t fired() const { return fired_; }
+
     // After a stall: timers that are behind `now_` by more than `maxLag` skip ahead to now.
     void skipStalled(Time maxLag);
 
@@ -55,6 +58,7 @@ private:
     std::vector<Entry> armed_;  // small: linear scans beat a heap at this size
     std::uint64_t nextOrder_ = 0;
     std::uint64_t changes_ = 0;
+    std::uint64_t fired_ = 0;
     Time now_ = 0;
 };
 

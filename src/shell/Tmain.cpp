@@ -438,7 +438,7 @@ void Tmain::Timer4Timer() {
     const std::size_t length = money.caption().size();
     if (length < kShortestAmount || length > kLongestAmount) return;
     for (const ScheduleRow& row : kSchedule) {
-        if (money.caption() != row.amount) continue;
+        if (!textIs(money, row.amount)) continue;
         SpeedButton1.setCaption("!");
         if (!row.note.empty()) game_.aska->Label1.setCaption(row.note);
         addNumber(money, 1);

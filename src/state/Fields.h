@@ -1,5 +1,6 @@
 // The operations through which every rule uses a state field (a caption holding number
-// text or free text). Each reads the field afresh: a rule never keeps a value across its steps.
+// text or free text). Each reads the field afresh: a rule never keeps a value across its steps
+// (the field itself keeps the parse of its caption until the caption changes, so a read is cheap).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ void addNumber(forms::Control& field, std::int32_t amount);
 void subtractNumber(forms::Control& field, std::int32_t amount);
 // Whole-text, case-sensitive equality.
 inline bool textIs(const forms::Control& field, std::string_view literal) {
-    return field.caption() == literal;
+    return field.captionIs(literal);
 }
 
 }  // namespace state

@@ -1,7 +1,5 @@
 #include "state/NumberText.h"
 
-#include <charconv>
-
 #include "forms/Types.h"
 
 namespace state {
@@ -48,11 +46,6 @@ std::int32_t toInt(std::string_view text) {
     throw forms::Failure("'" + std::string(text) + "' is not a valid integer value");
 }
 
-std::string toText(std::int32_t value) {
-    char buf[16];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    (void)ec;
-    return std::string(buf, end);
-}
+std::string toText(std::int32_t value) { return std::string(DecimalText(value).view()); }
 
 }  // namespace state

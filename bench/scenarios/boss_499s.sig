@@ -1,0 +1,1 @@
+events=1003643 transcript=32c97d84155c202f
