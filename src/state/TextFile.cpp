@@ -1,18 +1,25 @@
 #include "state/TextFile.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace state {
 
 namespace {
 
 std::string programDirectory;
+
+// Chains of symbolic links longer than this are taken for loops, as the system takes them.
+constexpr int kMaxLinkHops = 40;
 
 std::string convert(std::string_view bytes, const char* to, const char* from) {
     iconv_t cd = iconv_open(to, from);
@@ -38,23 +45,135 @@ std::string convert(std::string_view bytes, const char* to, const char* from) {
     return out;
 }
 
+// Valid UTF-8 as RFC 3629 has it (no overlong forms, no surrogates, nothing above U+10FFFF),
+// with at least one character outside ASCII. The C library's decoder is the judge.
 bool isUtf8WithNonAscii(std::string_view s) {
-    bool nonAscii = false;
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80           ? 1
-                        : (c >> 5) == 0x6  ? 2
-                        : (c >> 4) == 0xE  ? 3
-                        : (c >> 3) == 0x1E ? 4
-                                           : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        }
-        nonAscii |= n > 1;
-        i += n;
+    if (std::all_of(s.begin(), s.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return false;
     }
-    return nonAscii;
+    iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    char* in = const_cast<char*>(s.data());
+    std::size_t inLeft = s.size();
+    bool valid = true;
+    std::array<char, 4096> buffer{};
+    while (valid && inLeft > 0) {
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        valid = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) ||
+                errno == E2BIG;
+    }
+    iconv_close(cd);
+    return valid;
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when closing reports an error (a write that did not reach the disk).
+    bool close() {
+        int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The whole contents of a regular file of at most kMaxTextFileSize bytes.
+std::optional<std::string> readRegularFile(const std::string& path) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (st.st_size > static_cast<off_t>(kMaxTextFileSize)) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return bytes;
+        // A file that has grown past the bound since it was measured is refused all the same.
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxTextFileSize) return std::nullopt;
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The file a path names after following its symbolic links (a link to a missing file names
+// that file): saving through a link writes the link's target and keeps the link.
+std::optional<std::filesystem::path> followLinks(std::filesystem::path path) {
+    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// The permission bits a new file gets from the process's mask.
+mode_t newFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The mode the saved file is to have: the existing file's own bits, or a new file's. Nothing
+// when the path names something that is no regular file or a file that may not be written.
+std::optional<mode_t> modeToSave(const std::filesystem::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return newFileMode();
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    // A file without any write permission is refused even where the system would allow it (to
+    // its superuser), as a careful editor refuses it.
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
+bool syncFolder(const std::filesystem::path& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    // A file system that cannot sync a folder has nothing more to make durable.
+    return ::fsync(fd.get()) == 0 || errno == EINVAL;
+}
+
+// Writes the bytes to a new file in the target's folder, with the given mode, on the disk.
+// Returns its name, or nothing (and no file left) when it could not be written.
+std::optional<std::filesystem::path> writeTemporary(const std::filesystem::path& folder,
+                                                    std::string_view bytes, mode_t mode) {
+    std::string name = (folder / ".zubrix-save-XXXXXX").string();
+    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
+    bool ok = ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    ok = fd.close() && ok;
+    if (!ok) {
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    return std::filesystem::path(name);
 }
 
 }  // namespace
@@ -64,12 +183,9 @@ std::string decodeWindows1251(std::string_view bytes) { return convert(bytes, "U
 std::string encodeWindows1251(std::string_view utf8) { return convert(utf8, "CP1251", "UTF-8"); }
 
 std::optional<std::string> readTextFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::optional<std::string> read = readRegularFile(path);
+    if (!read) return std::nullopt;
+    std::string& bytes = *read;
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
     if (isUtf8WithNonAscii(bytes)) return bytes;
     return decodeWindows1251(bytes);
@@ -81,25 +197,19 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
         text += encodeWindows1251(line);
         text += "\r\n";
     }
-    std::filesystem::path target(path);
-    std::filesystem::path temp = target;
-    temp += ".zubrix-tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
+    std::optional<std::filesystem::path> target = followLinks(path);
+    if (!target) return false;
+    std::optional<mode_t> mode = modeToSave(*target);
+    if (!mode) return false;
+    std::filesystem::path folder = target->parent_path();
+    if (folder.empty()) folder = ".";
+    std::optional<std::filesystem::path> temp = writeTemporary(folder, text, *mode);
+    if (!temp) return false;
+    if (::rename(temp->c_str(), target->c_str()) != 0) {
+        ::unlink(temp->c_str());
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    return syncFolder(folder);
 }
 
 void setProgramDirectory(std::string dir) { programDirectory = std::move(dir); }

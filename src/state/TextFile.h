@@ -3,6 +3,7 @@
 // otherwise; files are written in Windows-1251 with CR LF line ends.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +11,18 @@
 
 namespace state {
 
-// The whole text of a file, decoded; nothing when it cannot be read.
+// The largest text file the game reads: its own files are a few kilobytes.
+constexpr std::size_t kMaxTextFileSize = 16 * 1024 * 1024;
+
+// The whole text of a file, decoded; nothing when it cannot be read, is no regular file (a
+// folder, a pipe, a device) or is larger than kMaxTextFileSize.
 std::optional<std::string> readTextFile(const std::string& path);
 
-// Writes the lines, each ended by CR LF, in Windows-1251, replacing the file atomically.
-// False when the file cannot be written.
+// Writes the lines, each ended by CR LF, in Windows-1251, as a careful editor saves: a new file
+// in the target's folder, on the disk, then renamed over the target, the folder's entry on the
+// disk too. Through a symbolic link the link's target is written and the link kept; an existing
+// file keeps its permission bits. False, with the target untouched, when the path names no
+// regular file, a file without write permission, or the file cannot be written or replaced.
 bool writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 std::string decodeWindows1251(std::string_view bytes);
