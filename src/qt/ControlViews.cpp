@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -48,6 +49,9 @@ public:
     ~ControlWidget() override { control_.view = nullptr; }
 
     void sync(Props props) final {
+        if (props == prop(Prop::Bounds) && outOfReach(this->geometry()) && outOfReach(place())) {
+            return;  // moved from beyond its parent's left or top edge to beyond it again
+        }
         if (has(props, Prop::Font)) applyFont(*this, control_.font());
         syncOwn(props);
         if (props & (prop(Prop::Bounds) | prop(Prop::Caption) | prop(Prop::Font))) {
@@ -62,6 +66,9 @@ public:
 
 protected:
     virtual void syncOwn(Props props) = 0;
+    // Wholly left of or above the parent's client area: no resize of the window brings it into
+    // view (the running line once its text has passed).
+    static bool outOfReach(const QRect& r) { return r.right() < 0 || r.bottom() < 0; }
     // Where the control stands within its parent.
     virtual QRect place() const {
         const forms::Rect& r = control_.bounds();
@@ -515,30 +522,39 @@ private:
     QPixmap picture_;
 };
 
-// The media player's buttons: play, pause and stop act on the player directly.
+// The media player's buttons: play, pause and stop act on the player directly. They are made
+// when the player is first shown: the game's players are hidden, and the buttons' themed icons
+// cost a look through the icon theme.
 class MediaPlayerView : public ControlWidget<QWidget> {
 public:
-    MediaPlayerView(forms::Control& control, QWidget* parent, Input& input)
-        : ControlWidget(control, parent, input) {
+    using ControlWidget::ControlWidget;
+
+protected:
+    void syncOwn(Props) override {}
+
+    void showEvent(QShowEvent* event) override {
+        if (!layout()) addButtons();
+        ControlWidget::showEvent(event);
+    }
+
+private:
+    void addButtons() {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
-        auto& player = static_cast<forms::MediaPlayer&>(control);
+        auto& player = static_cast<forms::MediaPlayer&>(control());
         addButton(*row, QStyle::SP_MediaPlay, [&player] { player.play(); });
         addButton(*row, QStyle::SP_MediaPause, [&player] { player.pause(); });
         addButton(*row, QStyle::SP_MediaStop, [&player] { player.stop(); });
     }
 
-protected:
-    void syncOwn(Props) override {}
-
-private:
     void addButton(QHBoxLayout& row, QStyle::StandardPixmap icon, forms::Handler command) {
         auto* button = new QToolButton(this);
         button->setIcon(style()->standardIcon(icon));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         row.addWidget(button);
+        button->show();
         connect(button, &QToolButton::clicked, [this, command = std::move(command)] {
             post([command](forms::Application& app) { app.dispatch(command); });
         });

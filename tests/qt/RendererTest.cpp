@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "QtRig.h"
 #include "shell/Game.h"
@@ -133,6 +134,40 @@ TEST_F(MainWindowTest, ChangesReachTheWidgetsWhenFlushed) {
     EXPECT_EQ(widgetOf(m.Button1)->font().pixelSize(), 11);
     EXPECT_EQ(widgetOf(m.Button1)->font().family(), "Liberation Mono");
     EXPECT_FALSE(widgetOf(m.Button1)->font().italic());
+}
+
+// Work for what nobody sees is left out: a hidden media player has no buttons (their themed icons
+// are made when it is first shown), and a label that moves from beyond its parent's left edge to
+// beyond it again keeps its widget where it was, while its place in the game moves on.
+TEST_F(MainWindowTest, UnseenControlsCostNoWidgetWork) {
+    game::Tmain& m = *game.main;
+    QWidget* player = widgetOf(m.MediaPlayer1);
+    EXPECT_TRUE(player->findChildren<QToolButton*>().isEmpty());
+    m.MediaPlayer1.show();
+    rig.platform.flush();
+    const QList<QToolButton*> buttons = player->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const QToolButton* b : buttons) EXPECT_FALSE(b->icon().isNull());
+
+    QWidget* line = widgetOf(m.Label20);
+    struct Move {
+        int left;
+        int widgetLeft;  // where the widget stands afterwards
+    };
+    const Move moves[] = {
+        {-3, -3},             // still partly in the window
+        {-7, -7},             // just out on the left
+        {-500, -7},           // out before and after: the widget stays
+        {-1000, -7}, {2, 2},  // back into the window
+        {400, 400},           // beyond the right edge: a wider window would show it
+        {900, 900},
+    };
+    for (const Move& move : moves) {
+        m.Label20.setLeft(move.left);
+        rig.platform.flush();
+        EXPECT_EQ(m.Label20.left(), move.left);
+        EXPECT_EQ(line->x(), move.widgetLeft) << "moved to " << move.left;
+    }
 }
 
 }  // namespace
