@@ -88,12 +88,16 @@ std::unique_ptr<game::Game> createGame(forms::Application& application) {
     return g;
 }
 
-void initProgram(forms::Application& application, const std::string& argv0) {
-    application.setTitleFromExecutable(argv0);
+std::string executableFolder(const std::string& argv0) {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0, ec);
-    state::setProgramDirectory(self.parent_path().string());
+    return self.parent_path().string();
+}
+
+void initProgram(forms::Application& application, const std::string& argv0) {
+    application.setTitleFromExecutable(argv0);
+    state::setProgramDirectory(executableFolder(argv0));
 }
 
 namespace {
@@ -110,8 +114,9 @@ int runScenario(const std::string& file, const std::string& argv0, std::ostream&
     if (file == "-") {
         lines = readLines(std::cin);
     } else {
+        std::error_code ec;
         std::ifstream in(file);
-        if (!in) {
+        if (!in || std::filesystem::is_directory(file, ec)) {
             err << "cannot open scenario " << file << '\n';
             return 2;
         }

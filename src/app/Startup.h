@@ -13,11 +13,15 @@ namespace app {
 
 std::unique_ptr<game::Game> createGame(forms::Application& application);
 
+// The folder of the running executable (from /proc/self/exe, else from argv[0]).
+std::string executableFolder(const std::string& argv0);
+
 // Sets the program's title and the folder of its shipped files from the executable's path.
 void initProgram(forms::Application& application, const std::string& argv0);
 
 // Plays a scenario ("-" for standard input) and writes its transcript to `out`.
-// Returns the exit status: 0 when the scenario has run, 2 for a bad line (message on `err`).
+// Returns the exit status: 0 when the scenario has run, 2 for a bad line or a scenario that
+// cannot be read, a folder included (message on `err`).
 int runScenario(const std::string& file, const std::string& argv0, std::ostream& out,
                 std::ostream& err);
 

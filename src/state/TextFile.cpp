@@ -8,9 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+// The installed data folder as seen from the installed executable's folder.
+#ifndef ZUBRIX_DATA_FROM_BIN
+#define ZUBRIX_DATA_FROM_BIN "../share/zubrix"
+#endif
 
 namespace state {
 
@@ -214,15 +220,30 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
 
 void setProgramDirectory(std::string dir) { programDirectory = std::move(dir); }
 
+std::vector<std::string> dataFolders() {
+    std::vector<std::string> folders;
+    if (!programDirectory.empty()) {
+        const std::filesystem::path program(programDirectory);
+        folders.push_back(program.string());
+        folders.push_back((program / ZUBRIX_DATA_FROM_BIN).lexically_normal().string());
+    }
+    const char* xdg = std::getenv("XDG_DATA_DIRS");
+    std::string_view dirs = xdg != nullptr && *xdg != '\0' ? xdg : "/usr/local/share:/usr/share";
+    while (!dirs.empty()) {
+        const std::size_t colon = std::min(dirs.find(':'), dirs.size());
+        // Relative entries are not allowed there: they would depend on the current folder.
+        if (dirs.starts_with('/')) {
+            folders.push_back((std::filesystem::path(dirs.substr(0, colon)) / "zubrix").string());
+        }
+        dirs.remove_prefix(std::min(colon + 1, dirs.size()));
+    }
+    return folders;
+}
+
 std::string findDataFile(const std::string& name) {
     std::error_code ec;
     if (std::filesystem::exists(name, ec)) return name;
-    std::vector<std::string> folders;
-    if (!programDirectory.empty()) folders.push_back(programDirectory);
-#ifdef ZUBRIX_DATA_DIR
-    folders.emplace_back(ZUBRIX_DATA_DIR);
-#endif
-    for (const std::string& folder : folders) {
+    for (const std::string& folder : dataFolders()) {
         std::filesystem::path candidate = std::filesystem::path(folder) / name;
         if (std::filesystem::exists(candidate, ec)) return candidate.string();
     }

@@ -28,8 +28,14 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
 std::string decodeWindows1251(std::string_view bytes);
 std::string encodeWindows1251(std::string_view utf8);
 
-// The game's shipped files: the current directory first, then the folder of the executable,
-// then the installed data folder. Returns the path to open (the bare name when none has it).
+// The folders the game's shipped files are looked for in after the current directory: the
+// executable's own folder (the build tree's copy), ../share/zubrix from it (an install under any
+// prefix, or a staged one moved elsewhere; the build sets the relative path from its install dirs),
+// then zubrix/ in each folder of $XDG_DATA_DIRS
+// (/usr/local/share:/usr/share when it is unset or empty).
+std::vector<std::string> dataFolders();
+// The current directory first, then dataFolders(). Returns the path to open (the bare name when
+// none has it).
 std::string findDataFile(const std::string& name);
 // Set once at start-up from the executable's own path.
 void setProgramDirectory(std::string dir);

@@ -76,7 +76,7 @@ TEST_F(Windows, EndingTheProgramUnwindsEveryLoopWithoutFurtherWork) {
         app.click(gameButton);
     });
     then([this] { platform.until = 100; });  // a wait: the timer ends the program in the shop
-    then([this] { ADD_FAILURE() << "a command ran after the end"; });
+    then([] { ADD_FAILURE() << "a command ran after the end"; });
     run();
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(steps.empty()) << steps.front();

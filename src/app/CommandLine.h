@@ -1,0 +1,42 @@
+// The program's command line: a table of options (name, argument, help line, what it sets), the
+// parser that fills CommandLine from it, and the usage text printed from the same table. Adding an
+// option is one row of the table and, when it sets something new, one field of CommandLine.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for; without options the game opens its window.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> headless;  // the scenario file, "-" for standard input
+};
+
+struct Option {
+    std::string_view name;      // "--headless"
+    std::string_view argument;  // the argument's name in the usage ("FILE|-"), empty for none
+    std::string_view help;      // one line of the usage
+    void (*apply)(CommandLine& line, const std::string& value);
+};
+
+// Every option the program knows, in the order the usage lists them.
+const std::vector<Option>& options();
+
+struct ParseResult {
+    CommandLine line;
+    std::string error;  // empty when the arguments are understood
+};
+
+// The arguments after the program's name.
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+// The usage: the options, then the folders the data files are looked for in.
+void printUsage(std::ostream& out, std::string_view program);
+
+}  // namespace app

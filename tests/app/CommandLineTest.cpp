@@ -1,0 +1,73 @@
+// The command-line parser: which arguments it accepts, what they set, and the error it names.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    bool help;
+    bool version;
+    std::optional<std::string> headless;
+    std::string error;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Parse : public testing::TestWithParam<Case> {};
+
+TEST_P(Parse, SetsTheOptionsOrNamesTheFault) {
+    const Case& c = GetParam();
+    const app::ParseResult r = app::parseCommandLine(c.args);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.line.help, c.help);
+    EXPECT_EQ(r.line.version, c.version);
+    EXPECT_EQ(r.line.headless, c.headless);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Parse,
+    testing::Values(
+        Case{"Nothing", {}, false, false, {}, ""}, Case{"Help", {"--help"}, true, false, {}, ""},
+        Case{"Version", {"--version"}, false, true, {}, ""},
+        Case{"HeadlessFile", {"--headless", "a.scn"}, false, false, "a.scn", ""},
+        Case{"HeadlessStdin", {"--headless", "-"}, false, false, "-", ""},
+        // The argument is taken as it is, even when it looks like an option.
+        Case{"HeadlessDashName", {"--headless", "--help"}, false, false, "--help", ""},
+        Case{"HeadlessThenHelp", {"--headless", "a", "--help"}, true, false, "a", ""},
+        Case{"HeadlessNoFile",
+             {"--headless"},
+             false,
+             false,
+             {},
+             "--headless needs an argument FILE|-"},
+        Case{"Unknown", {"--bogus"}, false, false, {}, "unknown option --bogus"},
+        Case{"UnknownAfterKnown", {"--version", "-v"}, false, true, {}, "unknown option -v"},
+        Case{"Positional", {"game.sav"}, false, false, {}, "unexpected argument game.sav"},
+        Case{"OptionWithValueGlued",
+             {"--headless=a"},
+             false,
+             false,
+             {},
+             "unknown option --headless=a"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(Usage, ListsEveryOptionWithItsArgumentAndTheDataFolders) {
+    std::ostringstream out;
+    app::printUsage(out, "zubrix");
+    const std::string text = out.str();
+    EXPECT_TRUE(text.starts_with("usage: zubrix [OPTION]...\n")) << text;
+    for (const app::Option& o : app::options()) {
+        std::string shown(o.name);
+        if (!o.argument.empty()) shown += " " + std::string(o.argument);
+        EXPECT_NE(text.find("  " + shown + " "), std::string::npos) << shown << "\n" << text;
+        EXPECT_NE(text.find(std::string(o.help) + "\n"), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find("  the current folder\n"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs the game's executable with each command line of the table below, with no display at all,
+# and checks its exit status and where the usage went: none of these may open the window or abort.
+# Usage: command_line_test.sh PATH_TO_ZUBRIX
+set -u
+
+game=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/folder"
+printf 'wait 10\n' >"$work/ok.scn"
+cd "$work" || exit 1
+
+failures=0
+# arguments | exit status | the stream that holds the usage (out, err or none) | text expected there
+cases=(
+    "--help|0|out|--headless FILE|-"
+    "--version|0|none|zubrix "
+    "--bogus|2|err|unknown option --bogus"
+    "-x|2|err|unknown option -x"
+    "stray|2|err|unexpected argument stray"
+    "--headless|2|err|--headless needs"
+    "--headless folder|2|none|cannot open scenario folder"
+    "--headless missing.scn|2|none|cannot open scenario missing.scn"
+    "--headless ok.scn|0|none|show form1"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r args want where text <<<"$row"
+    text=${row#*|*|*|}
+    # shellcheck disable=SC2086  # the arguments are split on purpose
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
+        "$game" $args >out.txt 2>err.txt </dev/null
+    status=$?
+    both=$(cat out.txt err.txt)
+    problem=
+    [[ $status == "$want" ]] || problem="exit status $status, expected $want"
+    [[ $both == *"$text"* ]] || problem+=" no \"$text\" in the output"
+    case $where in
+    out) grep -q '^usage: ' out.txt && ! grep -q '^usage: ' err.txt || problem+=" usage not on stdout only" ;;
+    err) grep -q '^usage: ' err.txt && ! grep -q '^usage: ' out.txt || problem+=" usage not on stderr only" ;;
+    none) ! grep -q '^usage: ' out.txt err.txt || problem+=" usage printed" ;;
+    esac
+    if [[ -n $problem ]]; then
+        echo "FAIL: zubrix $args: $problem"
+        echo "--- stdout:"; cat out.txt
+        echo "--- stderr:"; cat err.txt
+        failures=$((failures + 1))
+    fi
+done
+((failures == 0)) && echo "all ${#cases[@]} command lines behave"
+((failures == 0))
