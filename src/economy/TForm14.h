@@ -2,6 +2,10 @@
 // the games. Pointing at a rest shows its price; a click pays the price shown last.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "forms/Form.h"
 
 namespace game {
@@ -22,24 +26,26 @@ public:
     forms::Label Label2{this, "Label2"};
     forms::Label Label1{this, "Label1"};
 
-    void Button1MouseMove();
-    void Button2MouseMove();
-    void Button3MouseMove();
-    void Button4MouseMove();
-    void Button5MouseMove();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    // One rest: its one binding point. The button with its design values, the game's names of
+    // its pointing and click handlers, its price and its mood gain.
+    struct Rest {
+        forms::Button& button;
+        std::string_view onMouseMove;
+        std::string_view onClick;
+        std::string_view caption;
+        forms::Rect bounds;
+        std::int32_t price;  // shown in the price label on pointing
+        std::int32_t mood;
+    };
+
+    void Button6Click();  // the games
 
 private:
     // Every rest button: pointing shows its price, a click buys at the price shown.
-    void showPrice(const forms::Button& rest);
-    void buy(const forms::Button& rest);
+    void buy(const Rest& rest);
 
     Game& game_;
+    std::array<Rest, 5> rests_;
 };
 
 }  // namespace game

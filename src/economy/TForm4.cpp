@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "economy/RowOf.h"
 #include "internet/Taska.h"
 #include "shell/Game.h"
 #include "shell/Tmain.h"
@@ -16,26 +15,19 @@ namespace {
 constexpr int kOptionLeft = 19;
 constexpr int kOptionHeight = 17;
 
-struct Job {
-    forms::RadioButton TForm4::*option;
-    std::string_view caption;
-    int top;
-    int width;
-    void (TForm4::*click)();
-    int interval;  // of the wage timer, in ms: one dollar a tick
-};
-
 // From top to bottom of the window. The pay in the captions is only shown, never counted.
-constexpr std::array<Job, 8> kJobs{{
-    {&TForm4::RadioButton1, "Ассенизатор 1$/час", 25, 198, &TForm4::RadioButton1Click, 1000},
-    {&TForm4::RadioButton5, "Мусорщик 5$/час", 49, 198, &TForm4::RadioButton5Click, 900},
-    {&TForm4::RadioButton4, "Дворник 10$/час", 73, 190, &TForm4::RadioButton4Click, 800},
-    {&TForm4::RadioButton3, "Бухгалтер 20$/час", 97, 190, &TForm4::RadioButton3Click, 700},
-    {&TForm4::RadioButton2, "Программист 50$/час", 121, 214, &TForm4::RadioButton2Click, 500},
-    {&TForm4::RadioButton10, "СисАдмин 100$/час", 145, 150, &TForm4::RadioButton10Click, 250},
-    {&TForm4::RadioButton9, "Zizav 150$/час", 169, 166, &TForm4::RadioButton9Click, 200},
-    {&TForm4::RadioButton8, "Босс 500$/час", 193, 182, &TForm4::RadioButton8Click, 1},
-}};
+std::array<TForm4::Job, 8> jobsOf(TForm4& w) {
+    return {{
+        {w.RadioButton1, "RadioButton1Click", "Ассенизатор 1$/час", 25, 198, 1000},
+        {w.RadioButton5, "RadioButton5Click", "Мусорщик 5$/час", 49, 198, 900},
+        {w.RadioButton4, "RadioButton4Click", "Дворник 10$/час", 73, 190, 800},
+        {w.RadioButton3, "RadioButton3Click", "Бухгалтер 20$/час", 97, 190, 700},
+        {w.RadioButton2, "RadioButton2Click", "Программист 50$/час", 121, 214, 500},
+        {w.RadioButton10, "RadioButton10Click", "СисАдмин 100$/час", 145, 150, 250},
+        {w.RadioButton9, "RadioButton9Click", "Zizav 150$/час", 169, 166, 200},
+        {w.RadioButton8, "RadioButton8Click", "Босс 500$/час", 193, 182, 1},
+    }};
+}
 
 struct Unlock {
     std::string_view computer;
@@ -59,18 +51,17 @@ const forms::Font kPanelFont{
 
 }  // namespace
 
-TForm4::TForm4(Game& game) : Form(game.app, "Form4"), game_(game) {
+TForm4::TForm4(Game& game) : Form(game.app, "Form4"), game_(game), jobs_(jobsOf(*this)) {
     setCaption("ПОИСК РАБОТЫ");
     setBounds({174, 120, 333, 315});
     Panel1.setDock(forms::Dock::Fill);
     Panel1.setFont(kPanelFont);
     design(Label1, "ВЫБЕРИТЕ РАБОТУ", {81, 7, 150, 18});
     design(GroupBox1, "", {42, 23, 239, 226});
-    for (const Job& job : kJobs) {
-        forms::RadioButton& option = this->*job.option;
-        design(option, job.caption, {kOptionLeft, job.top, job.width, kOptionHeight});
-        option.setEnabled(job.option == &TForm4::RadioButton1);
-        option.onClick = [this, click = job.click] { (this->*click)(); };
+    for (const Job& job : jobs_) {
+        design(job.option, job.caption, {kOptionLeft, job.top, job.width, kOptionHeight});
+        job.option.setEnabled(&job.option == &RadioButton1);
+        job.option.onClick = [this, &job] { takeJob(job); };
     }
     design(BitBtn2, "OK", {65, 255, 104, 25});
     BitBtn2.setGlyph("ok");
@@ -90,22 +81,12 @@ void TForm4::unlockJobs() {
     }
 }
 
-void TForm4::takeJob(const forms::RadioButton& option) {
-    const Job& job = rowOf(kJobs, &Job::option, *this, option);
+void TForm4::takeJob(const Job& job) {
     Tmain& main = *game_.main;
-    main.work.setCaption(option.caption());
+    main.work.setCaption(job.option.caption());
     main.Timer1.setTimerEnabled(true);
     main.Timer1.setInterval(job.interval);
 }
-
-void TForm4::RadioButton1Click() { takeJob(RadioButton1); }
-void TForm4::RadioButton2Click() { takeJob(RadioButton2); }
-void TForm4::RadioButton3Click() { takeJob(RadioButton3); }
-void TForm4::RadioButton4Click() { takeJob(RadioButton4); }
-void TForm4::RadioButton5Click() { takeJob(RadioButton5); }
-void TForm4::RadioButton8Click() { takeJob(RadioButton8); }
-void TForm4::RadioButton9Click() { takeJob(RadioButton9); }
-void TForm4::RadioButton10Click() { takeJob(RadioButton10); }
 
 void TForm4::BitBtn2Click() { close(); }
 

@@ -2,6 +2,9 @@
 // the main window's wage timer; taking one (selecting its option) sets that pace at once.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "forms/Form.h"
 
 namespace game {
@@ -31,23 +34,25 @@ public:
     // owned now, and never disables one.
     void unlockJobs();
 
-    // Taking a job: run only when the option becomes the selected one.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-    void RadioButton8Click();
-    void RadioButton9Click();
-    void RadioButton10Click();
+    // One job: its one binding point. The option with its design values, the game's name of its
+    // click handler (run only when the option becomes the selected one) and the wage timer's pace.
+    struct Job {
+        forms::RadioButton& option;
+        std::string_view onClick;
+        std::string_view caption;
+        int top;
+        int width;
+        int interval;  // of the wage timer, in ms: one dollar a tick
+    };
 
     void BitBtn2Click();  // OK
     void BitBtn1Click();  // quitting the job
 
 private:
-    void takeJob(const forms::RadioButton& option);
+    void takeJob(const Job& job);
 
     Game& game_;
+    std::array<Job, 8> jobs_;
 };
 
 }  // namespace game

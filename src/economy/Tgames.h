@@ -2,6 +2,10 @@
 // runs its bar in the play window and raises the mood once that window has closed.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "forms/Form.h"
 
 namespace game {
@@ -21,18 +25,26 @@ public:
     forms::Button Button6{this, "Button6"};
     forms::Link OvcURL1{this, "OvcURL1"};
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    // The game rule of the software shop: installing the game at `index` (from 0, top to bottom)
+    // makes its button usable.
+    void enableGame(int index);
+
+    // One game: its one binding point. The button with its design values, the game's name of its
+    // click handler, the play bar's length and the mood gain.
+    struct Row {
+        forms::Button& button;
+        std::string_view onClick;
+        std::string_view caption;
+        int top;
+        int steps;  // the play bar's maximum: one step a tick of the play timer
+        std::int32_t mood;
+    };
 
 private:
-    // Every game button, with the game's own steps and mood gain.
-    void playGame(const forms::Button& game);
+    void playGame(const Row& row);
 
     Game& game_;
+    std::array<Row, 6> games_;
 };
 
 }  // namespace game

@@ -1,10 +1,5 @@
 #include "economy/Thard.h"
 
-#include <array>
-#include <cstdint>
-#include <optional>
-
-#include "economy/RowOf.h"
 #include "economy/ShownAmount.h"
 #include "economy/Tnomoney.h"
 #include "internet/Taska.h"
@@ -45,144 +40,125 @@ constexpr Field kOzu = [](Game& g) -> forms::Label& { return g.main->ozu; };
 constexpr Field kSnd = [](Game& g) -> forms::Label& { return g.main->snd; };
 constexpr Field kCdr = [](Game& g) -> forms::Label& { return g.main->cdr; };
 
-// A modem sets the pace of the dial-up and of the downloads (milliseconds a step).
-struct Intervals {
-    int dialUp;
-    int download;
-};
-
 constexpr bool kNote = true;
 constexpr bool kNoNote = false;
-constexpr std::optional<Intervals> kNoModem;
-// A RAM item has no pointing handler of its own: it uses the one of the modem at its place.
-constexpr std::optional<std::int32_t> kBorrowed;
+constexpr std::optional<Thard::Modem> kNoModem;
 
-struct Item {
-    forms::Button Thard::*button;
-    std::string_view caption;
-    forms::Rect place;
-    void (Thard::*hover)();
-    std::optional<std::int32_t> price;  // what the item's own pointing handler shows
-    void (Thard::*click)();
-    Field field;
-    bool note;  // the purchase posts the congratulation
-    std::optional<Intervals> modem;
-    std::string_view capacity;  // a hard disk's free space once bought; empty for other items
-};
-
-// Box by box, left column first, each column from top to bottom.
-constexpr std::array<Item, 48> kCatalogue{{
-    {&Thard::BitBtn1, "286", computer(7, 16), &Thard::BitBtn1MouseMove, 20, &Thard::BitBtn1Click,
-     kComp, kNote, kNoModem, ""},
-    {&Thard::BitBtn2, "386", computer(7, 32), &Thard::BitBtn2MouseMove, 40, &Thard::BitBtn2Click,
-     kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn3, "486", computer(7, 48), &Thard::BitBtn3MouseMove, 50, &Thard::BitBtn3Click,
-     kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn4, "ibm", computer(7, 64), &Thard::BitBtn4MouseMove, 110, &Thard::BitBtn4Click,
-     kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn5, "Pentium", computer(71, 16), &Thard::BitBtn5MouseMove, 150,
-     &Thard::BitBtn5Click, kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn6, "Pentium2", computer(71, 32), &Thard::BitBtn6MouseMove, 200,
-     &Thard::BitBtn6Click, kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn7, "Pentium3", computer(71, 48), &Thard::BitBtn7MouseMove, 250,
-     &Thard::BitBtn7Click, kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn8, "Server", computer(71, 64), &Thard::BitBtn8MouseMove, 300,
-     &Thard::BitBtn8Click, kComp, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn13, "Samsung14", boxed(7, 16), &Thard::BitBtn13MouseMove, 50,
-     &Thard::BitBtn13Click, kMonitor, kNote, kNoModem, ""},
-    {&Thard::BitBtn12, "Samsung17", boxed(7, 32), &Thard::BitBtn12MouseMove, 100,
-     &Thard::BitBtn12Click, kMonitor, kNote, kNoModem, ""},
-    {&Thard::BitBtn11, "Panasonic15", boxed(7, 48), &Thard::BitBtn11MouseMove, 150,
-     &Thard::BitBtn11Click, kMonitor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn14, "ViewSonic 14", boxed(79, 16), &Thard::BitBtn14MouseMove, 190,
-     &Thard::BitBtn14Click, kMonitor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn9, "ViewSonic17", boxed(79, 32), &Thard::BitBtn9MouseMove, 200,
-     &Thard::BitBtn9Click, kMonitor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn10, "ViewSonic21", boxed(79, 48), &Thard::BitBtn10MouseMove, 300,
-     &Thard::BitBtn10Click, kMonitor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn19, "Quantum 1.0", boxed(7, 16), &Thard::BitBtn19MouseMove, 50,
-     &Thard::BitBtn19Click, kVint, kNote, kNoModem, "1000"},
-    {&Thard::BitBtn18, "Quantum2.0", boxed(7, 32), &Thard::BitBtn18MouseMove, 60,
-     &Thard::BitBtn18Click, kVint, kNoNote, kNoModem, "2000"},
-    {&Thard::BitBtn17, "WD 3.5", boxed(7, 48), &Thard::BitBtn17MouseMove, 100,
-     &Thard::BitBtn17Click, kVint, kNoNote, kNoModem, "3500"},
-    {&Thard::BitBtn21, "20 gb", boxed(7, 64), &Thard::BitBtn21MouseMove, 150, &Thard::BitBtn21Click,
-     kVint, kNoNote, kNoModem, "20000"},
-    {&Thard::BitBtn20, "Fujitsu 6.0", boxed(79, 16), &Thard::BitBtn20MouseMove, 250,
-     &Thard::BitBtn20Click, kVint, kNoNote, kNoModem, "6000"},
-    {&Thard::BitBtn15, "fujitsu 9.0", boxed(79, 32), &Thard::BitBtn15MouseMove, 150,
-     &Thard::BitBtn15Click, kVint, kNoNote, kNoModem, "9000"},
-    {&Thard::BitBtn16, "Quantum10", boxed(79, 48), &Thard::BitBtn16MouseMove, 250,
-     &Thard::BitBtn16Click, kVint, kNoNote, kNoModem, "10000"},
-    {&Thard::BitBtn22, "n\\a", boxed(79, 64), &Thard::BitBtn22MouseMove, 1050,
-     &Thard::BitBtn22Click, kVint, kNoNote, kNoModem, "100000"},
-    {&Thard::BitBtn27, "286", boxed(7, 16), &Thard::BitBtn27MouseMove, 50, &Thard::BitBtn27Click,
-     kProcessor, kNote, kNoModem, ""},
-    {&Thard::BitBtn26, "386", boxed(7, 32), &Thard::BitBtn26MouseMove, 70, &Thard::BitBtn26Click,
-     kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn25, "486", boxed(7, 48), &Thard::BitBtn25MouseMove, 100, &Thard::BitBtn25Click,
-     kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn29, "ibm", boxed(7, 64), &Thard::BitBtn29MouseMove, 150, &Thard::BitBtn29Click,
-     kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn28, "pentium", boxed(79, 16), &Thard::BitBtn28MouseMove, 120,
-     &Thard::BitBtn28Click, kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn23, "pentium2", boxed(79, 32), &Thard::BitBtn23MouseMove, 200,
-     &Thard::BitBtn23Click, kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn24, "pentium3", boxed(79, 48), &Thard::BitBtn24MouseMove, 500,
-     &Thard::BitBtn24Click, kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn30, "server", boxed(79, 64), &Thard::BitBtn30MouseMove, 750,
-     &Thard::BitBtn30Click, kProcessor, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn35, "2.400kb", boxed(7, 16), &Thard::BitBtn35MouseMove, 5, &Thard::BitBtn35Click,
-     kMdm, kNote, Intervals{100, 500}, ""},
-    {&Thard::BitBtn34, "32kb", boxed(7, 32), &Thard::BitBtn34MouseMove, 10, &Thard::BitBtn34Click,
-     kMdm, kNoNote, Intervals{80, 450}, ""},
-    {&Thard::BitBtn33, "64kb", boxed(7, 48), &Thard::BitBtn33MouseMove, 40, &Thard::BitBtn33Click,
-     kMdm, kNoNote, Intervals{70, 350}, ""},
-    {&Thard::BitBtn37, "33.6kb", boxed(7, 64), &Thard::BitBtn37MouseMove, 50, &Thard::BitBtn37Click,
-     kMdm, kNoNote, Intervals{60, 250}, ""},
-    {&Thard::BitBtn36, "92kb", boxed(79, 16), &Thard::BitBtn36MouseMove, 100, &Thard::BitBtn36Click,
-     kMdm, kNoNote, Intervals{50, 250}, ""},
-    {&Thard::BitBtn31, "ISDN", boxed(79, 32), &Thard::BitBtn31MouseMove, 250, &Thard::BitBtn31Click,
-     kMdm, kNoNote, Intervals{40, 150}, ""},
-    {&Thard::BitBtn32, "TS", boxed(79, 48), &Thard::BitBtn32MouseMove, 150, &Thard::BitBtn32Click,
-     kMdm, kNoNote, Intervals{30, 50}, ""},
-    {&Thard::BitBtn38, "n\\a", boxed(79, 64), &Thard::BitBtn38MouseMove, 150, &Thard::BitBtn38Click,
-     kMdm, kNoNote, Intervals{1, 1}, ""},
-    {&Thard::BitBtn43, "8mb", boxed(7, 16), &Thard::BitBtn35MouseMove, kBorrowed,
-     &Thard::BitBtn43Click, kOzu, kNote, kNoModem, ""},
-    {&Thard::BitBtn42, "12mb", boxed(7, 32), &Thard::BitBtn34MouseMove, kBorrowed,
-     &Thard::BitBtn42Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn41, "24mb", boxed(7, 48), &Thard::BitBtn33MouseMove, kBorrowed,
-     &Thard::BitBtn41Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn45, "32mb", boxed(7, 64), &Thard::BitBtn37MouseMove, kBorrowed,
-     &Thard::BitBtn45Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn44, "64mb", boxed(79, 16), &Thard::BitBtn36MouseMove, kBorrowed,
-     &Thard::BitBtn44Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn39, "128mb", boxed(79, 32), &Thard::BitBtn31MouseMove, kBorrowed,
-     &Thard::BitBtn39Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn40, "1048mb", boxed(79, 48), &Thard::BitBtn32MouseMove, kBorrowed,
-     &Thard::BitBtn40Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::BitBtn46, "200mb", boxed(79, 64), &Thard::BitBtn38MouseMove, kBorrowed,
-     &Thard::BitBtn46Click, kOzu, kNoNote, kNoModem, ""},
-    {&Thard::Button1, "Sblaster", loose(68, 272), &Thard::Button1MouseMove, 50,
-     &Thard::Button1Click, kSnd, kNoNote, kNoModem, ""},
-    {&Thard::Button2, "CDROOM", loose(68, 288), &Thard::Button2MouseMove, 150, &Thard::Button2Click,
-     kCdr, kNoNote, kNoModem, ""},
-}};
+// Box by box, left column first, each column from top to bottom. The RAM items have no pointing
+// handler of their own: each uses the one of the modem at its place, and so shows its price.
+std::array<Thard::Item, 48> catalogueOf(Thard& w) {
+    return {{
+        {w.BitBtn1, "BitBtn1Click", "BitBtn1MouseMove", "286", computer(7, 16), 20, kComp, kNote,
+         kNoModem, ""},
+        {w.BitBtn2, "BitBtn2Click", "BitBtn2MouseMove", "386", computer(7, 32), 40, kComp, kNoNote,
+         kNoModem, ""},
+        {w.BitBtn3, "BitBtn3Click", "BitBtn3MouseMove", "486", computer(7, 48), 50, kComp, kNoNote,
+         kNoModem, ""},
+        {w.BitBtn4, "BitBtn4Click", "BitBtn4MouseMove", "ibm", computer(7, 64), 110, kComp, kNoNote,
+         kNoModem, ""},
+        {w.BitBtn5, "BitBtn5Click", "BitBtn5MouseMove", "Pentium", computer(71, 16), 150, kComp,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn6, "BitBtn6Click", "BitBtn6MouseMove", "Pentium2", computer(71, 32), 200, kComp,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn7, "BitBtn7Click", "BitBtn7MouseMove", "Pentium3", computer(71, 48), 250, kComp,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn8, "BitBtn8Click", "BitBtn8MouseMove", "Server", computer(71, 64), 300, kComp,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn13, "BitBtn13Click", "BitBtn13MouseMove", "Samsung14", boxed(7, 16), 50, kMonitor,
+         kNote, kNoModem, ""},
+        {w.BitBtn12, "BitBtn12Click", "BitBtn12MouseMove", "Samsung17", boxed(7, 32), 100, kMonitor,
+         kNote, kNoModem, ""},
+        {w.BitBtn11, "BitBtn11Click", "BitBtn11MouseMove", "Panasonic15", boxed(7, 48), 150,
+         kMonitor, kNoNote, kNoModem, ""},
+        {w.BitBtn14, "BitBtn14Click", "BitBtn14MouseMove", "ViewSonic 14", boxed(79, 16), 190,
+         kMonitor, kNoNote, kNoModem, ""},
+        {w.BitBtn9, "BitBtn9Click", "BitBtn9MouseMove", "ViewSonic17", boxed(79, 32), 200, kMonitor,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn10, "BitBtn10Click", "BitBtn10MouseMove", "ViewSonic21", boxed(79, 48), 300,
+         kMonitor, kNoNote, kNoModem, ""},
+        {w.BitBtn19, "BitBtn19Click", "BitBtn19MouseMove", "Quantum 1.0", boxed(7, 16), 50, kVint,
+         kNote, kNoModem, "1000"},
+        {w.BitBtn18, "BitBtn18Click", "BitBtn18MouseMove", "Quantum2.0", boxed(7, 32), 60, kVint,
+         kNoNote, kNoModem, "2000"},
+        {w.BitBtn17, "BitBtn17Click", "BitBtn17MouseMove", "WD 3.5", boxed(7, 48), 100, kVint,
+         kNoNote, kNoModem, "3500"},
+        {w.BitBtn21, "BitBtn21Click", "BitBtn21MouseMove", "20 gb", boxed(7, 64), 150, kVint,
+         kNoNote, kNoModem, "20000"},
+        {w.BitBtn20, "BitBtn20Click", "BitBtn20MouseMove", "Fujitsu 6.0", boxed(79, 16), 250, kVint,
+         kNoNote, kNoModem, "6000"},
+        {w.BitBtn15, "BitBtn15Click", "BitBtn15MouseMove", "fujitsu 9.0", boxed(79, 32), 150, kVint,
+         kNoNote, kNoModem, "9000"},
+        {w.BitBtn16, "BitBtn16Click", "BitBtn16MouseMove", "Quantum10", boxed(79, 48), 250, kVint,
+         kNoNote, kNoModem, "10000"},
+        {w.BitBtn22, "BitBtn22Click", "BitBtn22MouseMove", "n\\a", boxed(79, 64), 1050, kVint,
+         kNoNote, kNoModem, "100000"},
+        {w.BitBtn27, "BitBtn27Click", "BitBtn27MouseMove", "286", boxed(7, 16), 50, kProcessor,
+         kNote, kNoModem, ""},
+        {w.BitBtn26, "BitBtn26Click", "BitBtn26MouseMove", "386", boxed(7, 32), 70, kProcessor,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn25, "BitBtn25Click", "BitBtn25MouseMove", "486", boxed(7, 48), 100, kProcessor,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn29, "BitBtn29Click", "BitBtn29MouseMove", "ibm", boxed(7, 64), 150, kProcessor,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn28, "BitBtn28Click", "BitBtn28MouseMove", "pentium", boxed(79, 16), 120,
+         kProcessor, kNoNote, kNoModem, ""},
+        {w.BitBtn23, "BitBtn23Click", "BitBtn23MouseMove", "pentium2", boxed(79, 32), 200,
+         kProcessor, kNoNote, kNoModem, ""},
+        {w.BitBtn24, "BitBtn24Click", "BitBtn24MouseMove", "pentium3", boxed(79, 48), 500,
+         kProcessor, kNoNote, kNoModem, ""},
+        {w.BitBtn30, "BitBtn30Click", "BitBtn30MouseMove", "server", boxed(79, 64), 750, kProcessor,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn35, "BitBtn35Click", "BitBtn35MouseMove", "2.400kb", boxed(7, 16), 5, kMdm, kNote,
+         Thard::Modem{100, 500}, ""},
+        {w.BitBtn34, "BitBtn34Click", "BitBtn34MouseMove", "32kb", boxed(7, 32), 10, kMdm, kNoNote,
+         Thard::Modem{80, 450}, ""},
+        {w.BitBtn33, "BitBtn33Click", "BitBtn33MouseMove", "64kb", boxed(7, 48), 40, kMdm, kNoNote,
+         Thard::Modem{70, 350}, ""},
+        {w.BitBtn37, "BitBtn37Click", "BitBtn37MouseMove", "33.6kb", boxed(7, 64), 50, kMdm,
+         kNoNote, Thard::Modem{60, 250}, ""},
+        {w.BitBtn36, "BitBtn36Click", "BitBtn36MouseMove", "92kb", boxed(79, 16), 100, kMdm,
+         kNoNote, Thard::Modem{50, 250}, ""},
+        {w.BitBtn31, "BitBtn31Click", "BitBtn31MouseMove", "ISDN", boxed(79, 32), 250, kMdm,
+         kNoNote, Thard::Modem{40, 150}, ""},
+        {w.BitBtn32, "BitBtn32Click", "BitBtn32MouseMove", "TS", boxed(79, 48), 150, kMdm, kNoNote,
+         Thard::Modem{30, 50}, ""},
+        {w.BitBtn38, "BitBtn38Click", "BitBtn38MouseMove", "n\\a", boxed(79, 64), 150, kMdm,
+         kNoNote, Thard::Modem{1, 1}, ""},
+        {w.BitBtn43, "BitBtn43Click", "BitBtn35MouseMove", "8mb", boxed(7, 16), 5, kOzu, kNote,
+         kNoModem, ""},
+        {w.BitBtn42, "BitBtn42Click", "BitBtn34MouseMove", "12mb", boxed(7, 32), 10, kOzu, kNoNote,
+         kNoModem, ""},
+        {w.BitBtn41, "BitBtn41Click", "BitBtn33MouseMove", "24mb", boxed(7, 48), 40, kOzu, kNoNote,
+         kNoModem, ""},
+        {w.BitBtn45, "BitBtn45Click", "BitBtn37MouseMove", "32mb", boxed(7, 64), 50, kOzu, kNoNote,
+         kNoModem, ""},
+        {w.BitBtn44, "BitBtn44Click", "BitBtn36MouseMove", "64mb", boxed(79, 16), 100, kOzu,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn39, "BitBtn39Click", "BitBtn31MouseMove", "128mb", boxed(79, 32), 250, kOzu,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn40, "BitBtn40Click", "BitBtn32MouseMove", "1048mb", boxed(79, 48), 150, kOzu,
+         kNoNote, kNoModem, ""},
+        {w.BitBtn46, "BitBtn46Click", "BitBtn38MouseMove", "200mb", boxed(79, 64), 150, kOzu,
+         kNoNote, kNoModem, ""},
+        {w.Button1, "Button1Click", "Button1MouseMove", "Sblaster", loose(68, 272), 50, kSnd,
+         kNoNote, kNoModem, ""},
+        {w.Button2, "Button2Click", "Button2MouseMove", "CDROOM", loose(68, 288), 150, kCdr,
+         kNoNote, kNoModem, ""},
+    }};
+}
 
 const forms::Font kPriceFont{"MS Sans Serif", 16, false, false, false, false, forms::clRed};
 
 }  // namespace
 
-Thard::Thard(Game& game) : Form(game.app, "hard"), game_(game) {
+Thard::Thard(Game& game) : Form(game.app, "hard"), game_(game), catalogue_(catalogueOf(*this)) {
     setCaption("ПОКУПКА ЖЕЛЕЗА");
     setBounds({150, 99, 507, 335});
     designWindow();
-    for (const Item& item : kCatalogue) {
-        forms::Button& button = this->*item.button;
-        design(button, item.caption, item.place);
-        button.onMouseMove = [this, hover = item.hover] { (this->*hover)(); };
-        button.onClick = [this, click = item.click] { (this->*click)(); };
+    for (const Item& item : catalogue_) {
+        design(item.button, item.caption, item.place);
+        item.button.onMouseMove = [this, &item] { showAmount(price, item.shownPrice); };
+        item.button.onClick = [this, &item] { buy(item); };
     }
     onActivate = [this] { FormActivate(); };
 }
@@ -225,13 +201,8 @@ void Thard::FormActivate() {
     ozu.setCaption(main.ozu.caption());
 }
 
-void Thard::showPrice(const forms::Button& item) {
-    showAmount(price, rowOf(kCatalogue, &Item::button, *this, item).price.value());
-}
-
 // The steps of every purchase, in this order; the charge is the price shown, not the item's own.
-void Thard::buy(const forms::Button& button) {
-    const Item& item = rowOf(kCatalogue, &Item::button, *this, button);
+void Thard::buy(const Item& item) {
     Tmain& main = *game_.main;
     if (!shownAmountFits(price, main.money)) {
         game_.nomoney->showModal();
@@ -244,98 +215,8 @@ void Thard::buy(const forms::Button& button) {
     }
     payShownAmount(main.money, price);
     close();
-    item.field(game_).setCaption(button.caption());
+    item.field(game_).setCaption(item.button.caption());
     if (!item.capacity.empty()) main.free.setCaption(item.capacity);
 }
-
-void Thard::BitBtn1Click() { buy(BitBtn1); }
-void Thard::BitBtn2Click() { buy(BitBtn2); }
-void Thard::BitBtn3Click() { buy(BitBtn3); }
-void Thard::BitBtn4Click() { buy(BitBtn4); }
-void Thard::BitBtn5Click() { buy(BitBtn5); }
-void Thard::BitBtn6Click() { buy(BitBtn6); }
-void Thard::BitBtn7Click() { buy(BitBtn7); }
-void Thard::BitBtn8Click() { buy(BitBtn8); }
-void Thard::BitBtn9Click() { buy(BitBtn9); }
-void Thard::BitBtn10Click() { buy(BitBtn10); }
-void Thard::BitBtn11Click() { buy(BitBtn11); }
-void Thard::BitBtn12Click() { buy(BitBtn12); }
-void Thard::BitBtn13Click() { buy(BitBtn13); }
-void Thard::BitBtn14Click() { buy(BitBtn14); }
-void Thard::BitBtn15Click() { buy(BitBtn15); }
-void Thard::BitBtn16Click() { buy(BitBtn16); }
-void Thard::BitBtn17Click() { buy(BitBtn17); }
-void Thard::BitBtn18Click() { buy(BitBtn18); }
-void Thard::BitBtn19Click() { buy(BitBtn19); }
-void Thard::BitBtn20Click() { buy(BitBtn20); }
-void Thard::BitBtn21Click() { buy(BitBtn21); }
-void Thard::BitBtn22Click() { buy(BitBtn22); }
-void Thard::BitBtn23Click() { buy(BitBtn23); }
-void Thard::BitBtn24Click() { buy(BitBtn24); }
-void Thard::BitBtn25Click() { buy(BitBtn25); }
-void Thard::BitBtn26Click() { buy(BitBtn26); }
-void Thard::BitBtn27Click() { buy(BitBtn27); }
-void Thard::BitBtn28Click() { buy(BitBtn28); }
-void Thard::BitBtn29Click() { buy(BitBtn29); }
-void Thard::BitBtn30Click() { buy(BitBtn30); }
-void Thard::BitBtn31Click() { buy(BitBtn31); }
-void Thard::BitBtn32Click() { buy(BitBtn32); }
-void Thard::BitBtn33Click() { buy(BitBtn33); }
-void Thard::BitBtn34Click() { buy(BitBtn34); }
-void Thard::BitBtn35Click() { buy(BitBtn35); }
-void Thard::BitBtn36Click() { buy(BitBtn36); }
-void Thard::BitBtn37Click() { buy(BitBtn37); }
-void Thard::BitBtn38Click() { buy(BitBtn38); }
-void Thard::BitBtn39Click() { buy(BitBtn39); }
-void Thard::BitBtn40Click() { buy(BitBtn40); }
-void Thard::BitBtn41Click() { buy(BitBtn41); }
-void Thard::BitBtn42Click() { buy(BitBtn42); }
-void Thard::BitBtn43Click() { buy(BitBtn43); }
-void Thard::BitBtn44Click() { buy(BitBtn44); }
-void Thard::BitBtn45Click() { buy(BitBtn45); }
-void Thard::BitBtn46Click() { buy(BitBtn46); }
-void Thard::Button1Click() { buy(Button1); }
-void Thard::Button2Click() { buy(Button2); }
-
-void Thard::BitBtn1MouseMove() { showPrice(BitBtn1); }
-void Thard::BitBtn2MouseMove() { showPrice(BitBtn2); }
-void Thard::BitBtn3MouseMove() { showPrice(BitBtn3); }
-void Thard::BitBtn4MouseMove() { showPrice(BitBtn4); }
-void Thard::BitBtn5MouseMove() { showPrice(BitBtn5); }
-void Thard::BitBtn6MouseMove() { showPrice(BitBtn6); }
-void Thard::BitBtn7MouseMove() { showPrice(BitBtn7); }
-void Thard::BitBtn8MouseMove() { showPrice(BitBtn8); }
-void Thard::BitBtn9MouseMove() { showPrice(BitBtn9); }
-void Thard::BitBtn10MouseMove() { showPrice(BitBtn10); }
-void Thard::BitBtn11MouseMove() { showPrice(BitBtn11); }
-void Thard::BitBtn12MouseMove() { showPrice(BitBtn12); }
-void Thard::BitBtn13MouseMove() { showPrice(BitBtn13); }
-void Thard::BitBtn14MouseMove() { showPrice(BitBtn14); }
-void Thard::BitBtn15MouseMove() { showPrice(BitBtn15); }
-void Thard::BitBtn16MouseMove() { showPrice(BitBtn16); }
-void Thard::BitBtn17MouseMove() { showPrice(BitBtn17); }
-void Thard::BitBtn18MouseMove() { showPrice(BitBtn18); }
-void Thard::BitBtn19MouseMove() { showPrice(BitBtn19); }
-void Thard::BitBtn20MouseMove() { showPrice(BitBtn20); }
-void Thard::BitBtn21MouseMove() { showPrice(BitBtn21); }
-void Thard::BitBtn22MouseMove() { showPrice(BitBtn22); }
-void Thard::BitBtn23MouseMove() { showPrice(BitBtn23); }
-void Thard::BitBtn24MouseMove() { showPrice(BitBtn24); }
-void Thard::BitBtn25MouseMove() { showPrice(BitBtn25); }
-void Thard::BitBtn26MouseMove() { showPrice(BitBtn26); }
-void Thard::BitBtn27MouseMove() { showPrice(BitBtn27); }
-void Thard::BitBtn28MouseMove() { showPrice(BitBtn28); }
-void Thard::BitBtn29MouseMove() { showPrice(BitBtn29); }
-void Thard::BitBtn30MouseMove() { showPrice(BitBtn30); }
-void Thard::BitBtn31MouseMove() { showPrice(BitBtn31); }
-void Thard::BitBtn32MouseMove() { showPrice(BitBtn32); }
-void Thard::BitBtn33MouseMove() { showPrice(BitBtn33); }
-void Thard::BitBtn34MouseMove() { showPrice(BitBtn34); }
-void Thard::BitBtn35MouseMove() { showPrice(BitBtn35); }
-void Thard::BitBtn36MouseMove() { showPrice(BitBtn36); }
-void Thard::BitBtn37MouseMove() { showPrice(BitBtn37); }
-void Thard::BitBtn38MouseMove() { showPrice(BitBtn38); }
-void Thard::Button1MouseMove() { showPrice(Button1); }
-void Thard::Button2MouseMove() { showPrice(Button2); }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 // both the window's construction and the handlers read.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "forms/Form.h"
@@ -93,104 +96,33 @@ public:
     // The refresh of the "you now have" labels each time the shop opens.
     void FormActivate();
 
-    // Purchases, one per item.
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    void BitBtn13Click();
-    void BitBtn14Click();
-    void BitBtn15Click();
-    void BitBtn16Click();
-    void BitBtn17Click();
-    void BitBtn18Click();
-    void BitBtn19Click();
-    void BitBtn20Click();
-    void BitBtn21Click();
-    void BitBtn22Click();
-    void BitBtn23Click();
-    void BitBtn24Click();
-    void BitBtn25Click();
-    void BitBtn26Click();
-    void BitBtn27Click();
-    void BitBtn28Click();
-    void BitBtn29Click();
-    void BitBtn30Click();
-    void BitBtn31Click();
-    void BitBtn32Click();
-    void BitBtn33Click();
-    void BitBtn34Click();
-    void BitBtn35Click();
-    void BitBtn36Click();
-    void BitBtn37Click();
-    void BitBtn38Click();
-    void BitBtn39Click();
-    void BitBtn40Click();
-    void BitBtn41Click();
-    void BitBtn42Click();
-    void BitBtn43Click();
-    void BitBtn44Click();
-    void BitBtn45Click();
-    void BitBtn46Click();
-    void Button1Click();
-    void Button2Click();
-
-    // Pointing: 40 handlers for 48 items (the RAM items use the modems' handlers).
-    void BitBtn1MouseMove();
-    void BitBtn2MouseMove();
-    void BitBtn3MouseMove();
-    void BitBtn4MouseMove();
-    void BitBtn5MouseMove();
-    void BitBtn6MouseMove();
-    void BitBtn7MouseMove();
-    void BitBtn8MouseMove();
-    void BitBtn9MouseMove();
-    void BitBtn10MouseMove();
-    void BitBtn11MouseMove();
-    void BitBtn12MouseMove();
-    void BitBtn13MouseMove();
-    void BitBtn14MouseMove();
-    void BitBtn15MouseMove();
-    void BitBtn16MouseMove();
-    void BitBtn17MouseMove();
-    void BitBtn18MouseMove();
-    void BitBtn19MouseMove();
-    void BitBtn20MouseMove();
-    void BitBtn21MouseMove();
-    void BitBtn22MouseMove();
-    void BitBtn23MouseMove();
-    void BitBtn24MouseMove();
-    void BitBtn25MouseMove();
-    void BitBtn26MouseMove();
-    void BitBtn27MouseMove();
-    void BitBtn28MouseMove();
-    void BitBtn29MouseMove();
-    void BitBtn30MouseMove();
-    void BitBtn31MouseMove();
-    void BitBtn32MouseMove();
-    void BitBtn33MouseMove();
-    void BitBtn34MouseMove();
-    void BitBtn35MouseMove();
-    void BitBtn36MouseMove();
-    void BitBtn37MouseMove();
-    void BitBtn38MouseMove();
-    void Button1MouseMove();
-    void Button2MouseMove();
+    // A modem sets the pace of the dial-up and of the downloads (milliseconds a step).
+    struct Modem {
+        int dialUp;
+        int download;
+    };
+    // One item: its one binding point. The button with its design values, the game's names of
+    // its click and pointing handlers (so that a handler name finds its row) and what a purchase
+    // does.
+    struct Item {
+        forms::Button& button;
+        std::string_view onClick;
+        std::string_view onMouseMove;
+        std::string_view caption;
+        forms::Rect place;
+        std::int32_t shownPrice;        // what pointing at it shows
+        forms::Label& (*field)(Game&);  // receives the item's caption
+        bool note;                      // the purchase posts the congratulation
+        std::optional<Modem> modem;
+        std::string_view capacity;  // a hard disk's free space once bought; empty for other items
+    };
 
 private:
     void designWindow();
-    void buy(const forms::Button& item);
-    void showPrice(const forms::Button& item);
+    void buy(const Item& item);
 
     Game& game_;
+    std::array<Item, 48> catalogue_;
 };
 
 }  // namespace game

@@ -3,6 +3,10 @@
 // within the free space, through the installation window.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "forms/Form.h"
 
 namespace game {
@@ -40,50 +44,31 @@ public:
     forms::Label Label2{this, "Label2"};
     forms::Label mb{this, "mb"};
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
-    void Button12Click();
-    void Button13Click();
-    void Button14Click();
-    void Button16Click();
-    void Button18Click();
-    void Button19Click();
-    void Button20Click();
-    void Button1MouseMove();
-    void Button2MouseMove();
-    void Button3MouseMove();
-    void Button4MouseMove();
-    void Button5MouseMove();
-    void Button6MouseMove();
-    void Button7MouseMove();
-    void Button8MouseMove();
-    void Button9MouseMove();
-    void Button10MouseMove();
-    void Button11MouseMove();
-    void Button12MouseMove();
-    void Button13MouseMove();
-    void Button14MouseMove();
-    void Button16MouseMove();
-    void Button18MouseMove();
-    void Button19MouseMove();
-    void Button20MouseMove();
+    // The computers of the hardware shop, weakest first: each runs the programs of those before it.
+    enum Computer { k286, k386, k486, kIbm, kPentium, kPentium2, kPentium3, kServer };
+    enum class Group { Os, Antivirus, Games };
+    // One item: its one binding point. The button with its design values, the game's names of
+    // its click and pointing handlers, and what installing it does.
+    struct Item {
+        forms::Button& button;
+        std::string_view onClick;
+        std::string_view onMouseMove;
+        Group group;
+        std::string_view caption;
+        int top;
+        int height;
+        std::int32_t size;  // megabytes, shown in `mb` on pointing
+        Computer minimum;   // the weakest computer that runs it
+        int game;           // games only: the games window's game it enables, from 0
+    };
 
 private:
     // Every item: pointing shows its size, a click installs at the size shown.
-    void showSize(const forms::Button& button);
-    void install(const forms::Button& button);
+    void install(const Item& item);
     void enableItemsFor(std::string_view computer);
 
     Game& game_;
+    std::array<Item, 18> catalogue_;
 };
 
 }  // namespace game
