@@ -17,6 +17,8 @@ packages=(
     fonts-liberation    # a font for the window's texts on a machine without a desktop
     xvfb                # an X server for the end-to-end window test and the window benchmark
     xdotool             # drives the real window in the end-to-end test
+    openbox             # a window manager for the end-to-end test of windows kept above others
+    x11-utils           # xprop: the end-to-end tests read the window manager's stacking order
     libx11-dev          # the window benchmark watches the X server
 )
 if [[ "${1:-}" == "--lint" ]]; then

@@ -170,8 +170,10 @@ Edit::Edit(Control* parent, std::string name) : Control(parent, std::move(name),
     setColor(clWindow);
 }
 
+// As the toolkit's memo: its lines wrap at its width unless told otherwise.
 Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Memo) {
     setColor(clWindow);
+    setWordWrap(true);
 }
 
 std::vector<std::string> Memo::splitLines(std::string_view text) {

@@ -406,11 +406,12 @@ protected:
 };
 
 // A multi-line text; the game's lines each end with a line break, the box shows them without
-// the last one.
+// the last one. Tab moves the focus on, as in the toolkit's memo that is not told to take tabs.
 class MemoView : public ControlWidget<QPlainTextEdit> {
 public:
     MemoView(forms::Control& control, QWidget* parent, Input& input)
         : ControlWidget(control, parent, input) {
+        setTabChangesFocus(true);
         connect(this, &QPlainTextEdit::textChanged, [this] {
             forms::Control& c = this->control();
             post([&c, t = fromQt(toPlainText())](forms::Application& app) { app.edit(c, t); });

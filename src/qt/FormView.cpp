@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "qt/ControlViews.h"
+#include "qt/Owner.h"
 #include "qt/Style.h"
 
 namespace qtui {
@@ -53,17 +54,21 @@ void FormView::sync(Props props) {
 
 void FormView::applyFlags() {
     const bool dialog = form_.border() == forms::Border::Dialog;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // The window system keeps a window above its owner only for a window of the dialog type.
+    Qt::WindowFlags flags = (owner_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
     if (!dialog) flags |= Qt::WindowMinimizeButtonHint;
     if (form_.maximizeBox() && form_.border() == forms::Border::Sizeable) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (form_.stayOnTop()) flags |= Qt::WindowStaysOnTopHint;
+    if (form_.stayOnTop() || staysOnTop(owner_)) flags |= Qt::WindowStaysOnTopHint;
     if (flags == windowFlags()) return;
     const bool shown = isVisible();
     setWindowFlags(flags);
-    if (shown) show();
+    if (!shown) return;
+    setOwner(*this, owner_);
+    show();
 }
 
 // Moves the frame only when the game moved the form, so that a window the player has dragged
@@ -88,7 +93,11 @@ void FormView::resizeEvent(QResizeEvent*) {
     client_->setGeometry(0, menu, width(), height() - menu);
 }
 
+// A modal form stands above the window it was opened from.
 void FormView::showWindow() {
+    owner_ = form_.isModal() ? ownerFor(*this) : nullptr;
+    applyFlags();
+    setOwner(*this, owner_);
     setWindowModality(form_.isModal() ? Qt::ApplicationModal : Qt::NonModal);
     show();
     raise();

@@ -2,9 +2,11 @@
 // popup menus. Left and top of a form are the outer frame's place on the screen; its width and
 // height are the outer size, so the client area (with the menu bar above it) is the form's client
 // size. The frame's close control posts the closing of the form; Enter and Esc press the form's
-// default and cancel buttons.
+// default and cancel buttons. A modal form stands above the window it was opened from
+// (qt/Owner.h).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "forms/Form.h"
@@ -41,6 +43,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_;
     MenuViews menus_;
+    // The window a modal form was opened over, while it is open.
+    QPointer<QWidget> owner_;
     forms::Rect placed_{};
     bool everPlaced_ = false;
 };

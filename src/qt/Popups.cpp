@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 
+#include "qt/Owner.h"
 #include "qt/Style.h"
 
 namespace qtui {
@@ -261,6 +262,9 @@ Popups::~Popups() {
 void Popups::show(QDialog* widget, void*& view) {
     view = widget;
     open_.push_back(widget);
+    const QWidget* owner = ownerFor(*widget);
+    if (staysOnTop(owner)) widget->setWindowFlag(Qt::WindowStaysOnTopHint);
+    setOwner(*widget, owner);
     widget->setWindowModality(Qt::ApplicationModal);
     widget->show();
     // In the middle of the screen, as the system's message boxes stand.

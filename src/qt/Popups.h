@@ -1,6 +1,6 @@
 // Message boxes and system dialogs of the real window, none of them blocking: each is shown
-// application-modal (the windows beneath take no input, every timer keeps running) and its answer
-// is posted to the game, which closes it.
+// application-modal above the window it came from (qt/Owner.h), so the windows beneath take no
+// input while every timer keeps running, and its answer is posted to the game, which closes it.
 #pragma once
 
 #include <vector>

@@ -1,0 +1,119 @@
+# The game's end-to-end tests share this: source it after setting `game`. It makes a work folder,
+# starts an X server of its own (and, with WM=openbox, that window manager), and offers the
+# helpers below. Exits 77 when Xvfb or xdotool (or the window manager asked for) is missing.
+# Everything started here is ended when the script exits.
+
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+    echo "skipped: Xvfb and xdotool are needed"
+    exit 77
+}
+if [ -n "${WM:-}" ] && ! command -v "$WM" >/dev/null; then
+    echo "skipped: the window manager $WM is needed"
+    exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+cleanup() {
+    if [ -n "$game_pid" ]; then
+        kill "$game_pid" 2>/dev/null
+        sleep 0.5
+        kill -9 "$game_pid" 2>/dev/null
+    fi
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Also from within a helper whose output is captured: everything goes to standard error.
+fail() {
+    {
+        echo "FAIL: $*"
+        [ -n "${SHOT:-}" ] && import -window root "$SHOT"
+        echo "--- the windows on the screen:"
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            echo "$(xdotool getwindowname "$id") $(xdotool getwindowgeometry "$id" | tr -s '\n ' ' ')"
+        done
+        echo "--- the game's output:"
+        cat "$work/game.log" 2>/dev/null
+    } >&2
+    exit 1
+}
+
+# The server takes a display number nobody uses and tells which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -1 "$work/display")"
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+if [ -n "${WM:-}" ]; then
+    # Its own empty configuration: the window manager's defaults, whatever the machine has.
+    XDG_CONFIG_HOME="$work/config" "$WM" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+
+# The first visible window whose title matches, waited for up to $2 seconds.
+window() {
+    local deadline=$((SECONDS + $2)) id
+    while [ $SECONDS -le $deadline ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits up to $2 seconds until no visible window has a title matching $1.
+gone() {
+    local deadline=$((SECONDS + $2))
+    while [ $SECONDS -le $deadline ]; do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+press() {  # window, keys
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers "$2"
+}
+
+# Starts the game in the work folder, without a sound device.
+start_game() {
+    cd "$work" || exit 1
+    SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# Answers with Enter every box that comes before the start window, or over it (no sound device,
+# the terms), and prints the start window's id.
+reach_start_window() {
+    local id start
+    for _ in $(seq 60); do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its start window"
+        start=
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id")" = "Введите имя:" ]; then
+                start=$id
+            else
+                press "$id" Return
+                start=
+                break
+            fi
+        done
+        [ -n "$start" ] && { echo "$start"; return 0; }
+        sleep 0.3
+    done
+    fail "no start window"
+}
