@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 namespace forms {
 
@@ -61,7 +62,7 @@ void Application::dispatch(const Handler& handler) {
     try {
         handler();
     } catch (const Failure& failure) {
-        showFailure(failure.what());
+        showFailure(failure.text());
     }
 }
 
@@ -137,7 +138,18 @@ void Application::plain(std::string text) {
 }
 
 void Application::showFailure(const std::string& text) {
-    messageBox(MessageIcon::Error, title_, text + ".", {MsgButton::OK});
+    if (frames_.size() >= kMaxNesting) {
+        if (!boxesDropped_) {
+            std::cerr << title_ << ": " << kMaxNesting
+                      << " windows are open one inside another; further error boxes are dropped\n";
+        }
+        boxesDropped_ = true;
+        return;
+    }
+    // A NUL byte shows as a blank, as the rest of the text and the full stop after it.
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    messageBox(MessageIcon::Error, title_, shown + ".", {MsgButton::OK});
 }
 
 bool Application::runDialog(Dialog& dialog) {

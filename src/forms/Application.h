@@ -7,7 +7,10 @@
 // - Ending the program (closing the main form) throws ProgramEnded, which unwinds every nested
 //   loop at once: code after a modal call does no further work. run() returns normally.
 // - A handler's Failure is caught where the event was dispatched and shown in the error box:
-//   the program's title, the error icon, the failure's text with a full stop, one OK. Any other
+//   the program's title, the error icon, the failure's text with a full stop, one OK.
+// - Modal loops nest at most kMaxNesting deep (a failure at every tick of a timer would open a
+//   box inside the last until the stack runs out): beyond that a failure still stops its handler
+//   but opens no box, and standard error says once that boxes are being dropped. Any other
 //   exception is a programming error: it is not caught, and ends the program (or fails the test).
 // - Player input (hover, click, ...) returns the empty text when done, or why a person could not
 //   do it at that moment (disabled, hidden, another window above, ...).
@@ -50,6 +53,8 @@ struct Dialog {
 
 class Application {
 public:
+    static constexpr std::size_t kMaxNesting = 64;
+
     explicit Application(Platform& platform);
 
     Platform& platform() const { return platform_; }
@@ -140,6 +145,7 @@ private:
     std::vector<Form*> forms_;
     std::vector<Frame> frames_;
     bool ended_ = false;
+    bool boxesDropped_ = false;
 };
 
 }  // namespace forms

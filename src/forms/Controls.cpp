@@ -86,12 +86,13 @@ void Control::setDock(Dock dock, int inset) {
 }
 
 void Control::placeDocked() {
-    const int w = parent_->clientWidth() - 2 * dockInset_;
-    const int h = parent_->clientHeight() - 2 * dockInset_;
+    const std::int64_t w = std::int64_t{parent_->clientWidth()} - 2 * std::int64_t{dockInset_};
+    const std::int64_t h = std::int64_t{parent_->clientHeight()} - 2 * std::int64_t{dockInset_};
     if (dock_ == Dock::Fill) {
-        setBounds({dockInset_, dockInset_, w, h});
+        setBounds({dockInset_, dockInset_, saturated(w), saturated(h)});
     } else {
-        setBounds({dockInset_, dockInset_ + h - bounds_.height, w, bounds_.height});
+        setBounds(
+            {dockInset_, saturated(dockInset_ + h - bounds_.height), saturated(w), bounds_.height});
     }
 }
 

@@ -16,13 +16,15 @@ Form::~Form() { app_.removeForm(this); }
 
 void Form::unregisterControl(Control* c) { std::erase(controls_, c); }
 
-int Form::clientWidth() const { return width() - kFrameWidth; }
+int Form::clientWidth() const { return saturated(std::int64_t{width()} - kFrameWidth); }
 
-int Form::clientHeight() const { return height() - kFrameHeight - (mainMenu_ ? kMenuHeight : 0); }
+int Form::clientHeight() const {
+    return saturated(std::int64_t{height()} - kFrameHeight - (mainMenu_ ? kMenuHeight : 0));
+}
 
 void Form::setClientSize(int width, int height) {
-    setBounds({left(), top(), width + kFrameWidth,
-               height + kFrameHeight + (mainMenu_ ? kMenuHeight : 0)});
+    setBounds({left(), top(), saturated(std::int64_t{width} + kFrameWidth),
+               saturated(std::int64_t{height} + kFrameHeight + (mainMenu_ ? kMenuHeight : 0))});
 }
 
 void Form::setStayOnTop(bool on) {

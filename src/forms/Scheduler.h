@@ -22,6 +22,8 @@ class Scheduler {
 public:
     using Time = std::int64_t;
     static constexpr Time kNever = INT64_MAX;
+    // The clock goes no further: a timer armed at any time up to it still has a due time.
+    static constexpr Time kLatest = kNever - INT32_MAX - 1;
 
     Time now() const { return now_; }
     void setNow(Time t) { now_ = t; }

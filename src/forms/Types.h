@@ -15,6 +15,12 @@ struct Rect {
     int height = 0;
 };
 
+// Geometry is worked out in 64 bits and brought back to the range of int at the end: the player
+// may give a window any size at all, its most negative one included.
+constexpr int saturated(std::int64_t v) {
+    return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int>(v);
+}
+
 // A colour is 0xRRGGBB, or one of the system colours below, which the platform resolves.
 using Color = std::uint32_t;
 inline constexpr Color kSystemColor = 0x80000000u;
@@ -59,7 +65,12 @@ enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7
 // and the running handler stops at that step.
 class Failure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Failure(const std::string& text) : std::runtime_error(text), text_(text) {}
+    // The whole text: what() ends at a NUL byte the text may hold (from a file, say).
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // Thrown when the program ends (the main form closed): unwinds every nested loop at once.

@@ -226,7 +226,9 @@ void HeadlessPlatform::run(forms::Application& app, const std::string& line) {
     if (command == "wait") {
         long long ms = 0;
         needs(toNumber(trimRight(rest), ms) && ms >= 0, "a whole number of milliseconds");
-        waitUntil_ = app.scheduler().now() + ms;
+        const forms::Scheduler::Time now = app.scheduler().now();
+        if (ms > forms::Scheduler::kLatest - now) fail("'wait' runs the clock past its end");
+        waitUntil_ = now + ms;
     } else if (command == "hover" || command == "click" || command == "press") {
         std::string target = word(rest);
         needs(!target.empty() && rest.empty(), "one control");

@@ -1,0 +1,45 @@
+// Lines a scenario may not have: the run stops with status 2 and names the line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Startup.h"
+
+namespace {
+
+struct BadLine {
+    const char* what;
+    const char* scenario;
+    const char* line;  // as standard error names it
+};
+
+class BadLines : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadLines, StopTheRunWithStatusTwo) {
+    const BadLine& c = GetParam();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("zubrix-bad-line-" + std::to_string(::getpid()) + ".scn");
+    std::ofstream(file) << c.scenario;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::runScenario(file.string(), "zubrix", out, err), 2) << c.what;
+    EXPECT_NE(err.str().find(c.line), std::string::npos) << c.what << ": " << err.str();
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadLines,
+                         testing::Values(BadLine{"a negative wait", "wait -1\n", "line 1:"},
+                                         BadLine{"a wait beyond the number range",
+                                                 "wait 9223372036854775808\n", "line 1:"},
+                                         BadLine{"a wait that runs the clock over",
+                                                 "wait 1\nwait 9223372036854775807\n", "line 2:"},
+                                         BadLine{"a wait to the clock's very end",
+                                                 "# the longest wait\nwait 9223372036854775807\n",
+                                                 "line 2:"},
+                                         BadLine{"no command", "wait 1\njump main\n", "line 2:"}));
+
+}  // namespace
