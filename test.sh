@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the normal (build/) and the ASan+UBSan (build-asan/) builds,
-# warnings as errors, and runs every test of both with ctest. Exits non-zero on any failure.
+# Installs what is missing, builds the game and its tests in four configurations, warnings as
+# errors: build/ (the default, with the benchmarks), build-asan/ (ASan+UBSan), build-release/
+# (Release with GCC, as a packager builds it) and build-clang/ (Release with clang), and runs
+# every test of each with ctest. Exits non-zero on any failure.
 # No display is needed: the renderer's tests draw off screen and the end-to-end window test
 # starts an X server of its own (Xvfb).
 set -euo pipefail
@@ -9,13 +11,30 @@ cd "$(dirname "$0")"
 export LC_ALL=C.UTF-8
 scripts/setup.sh
 
-presets=(default asan)
+presets=(default asan release clang)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# The builds run at the same time, each with half the cores: together they keep every core busy
+# without running out of memory.
+jobs=$((($(nproc) + 1) / 2))
+pids=()
 for preset in "${presets[@]}"; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    (cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs") \
+        >"$logs/$preset.log" 2>&1 &
+    pids+=($!)
 done
-
 failed=()
+for i in "${!presets[@]}"; do
+    if ! wait "${pids[$i]}"; then
+        cat "$logs/${presets[$i]}.log" >&2
+        failed+=("${presets[$i]} (build)")
+    fi
+done
+if ((${#failed[@]} > 0)); then
+    echo "test.sh: builds failed: ${failed[*]}" >&2
+    exit 1
+fi
+
 for preset in "${presets[@]}"; do
     echo "== ctest --preset $preset"
     ctest --preset "$preset" -j "$(nproc)" || failed+=("$preset")

@@ -7,11 +7,13 @@ set -euo pipefail
 
 packages=(
     build-essential     # g++ and make
+    clang               # the second compiler test.sh builds with
     cmake
     ninja-build         # the presets' generator
-    pkg-config          # finds SDL2_mixer
+    pkg-config          # finds SDL2_mixer and FluidSynth where they ship no CMake package
     qt6-base-dev        # Qt 6 Widgets, with the xcb and offscreen platform plugins
     libsdl2-mixer-dev   # sound and music (MIDI through FluidSynth)
+    libfluidsynth-dev   # the music's own synthesiser
     timgm6mb-soundfont  # a small General MIDI sound font for the music
     libgtest-dev        # the unit tests
     fonts-liberation    # a font for the window's texts on a machine without a desktop

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build under a prefix of its own and as a staged DESTDIR moved elsewhere, checks the
+# installed files, and plays a scenario with each installed game from an unrelated, empty folder:
+# the help and the news must come from the installed data folder. A copy of the executable alone
+# must find the data through $XDG_DATA_DIRS.
+# Usage: install_test.sh BUILD_DIR
+set -u
+
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; exit 1; }
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/stage.log" 2>&1 ||
+    { cat "$work/stage.log"; exit 1; }
+mv "$work/stage/usr" "$work/moved"
+mkdir -p "$work/lonely/bin" "$work/elsewhere"
+cp "$work/prefix/bin/zubrix" "$work/lonely/bin/"
+
+installed=(
+    bin/zubrix
+    share/zubrix/news.txt share/zubrix/help.txt share/zubrix/intro.wav share/zubrix/Utekay.mid
+)
+for tree in prefix moved; do
+    for f in "${installed[@]}"; do
+        [[ -f "$work/$tree/$f" ]] || fail "$tree: $f is not installed"
+    done
+done
+
+cat >"$work/data.scn" <<'SCN'
+click form1.SpeedButton1
+print help.Memo1
+close help
+click form1.Button2
+click form1.Button1
+wait 100
+print main.Label20
+SCN
+help_line=$(head -1 "$build/help.txt")
+news_text=$(head -c 40 "$build/news.txt")
+play() {  # label, executable, XDG_DATA_DIRS
+    (cd "$work/elsewhere" && XDG_DATA_DIRS=$3 "$2" --headless "$work/data.scn") \
+        >"$work/out.txt" 2>"$work/err.txt"
+    local status=$?
+    ((status == 0)) || fail "$1: exit status $status: $(cat "$work/err.txt")"
+    ! grep -q ' message ' "$work/out.txt" || fail "$1: $(grep ' message ' "$work/out.txt")"
+    grep -qF "help.Memo1 caption=\"$help_line" "$work/out.txt" || fail "$1: no help text"
+    grep -qF "main.Label20 caption=\"$news_text" "$work/out.txt" || fail "$1: no news line"
+}
+# A folder that does not exist stands for $XDG_DATA_DIRS, so an installed game elsewhere on the
+# machine cannot help.
+play "--prefix" "$work/prefix/bin/zubrix" /nonexistent
+play "staged DESTDIR moved" "$work/moved/bin/zubrix" /nonexistent
+play "XDG_DATA_DIRS" "$work/lonely/bin/zubrix" "/nonexistent:$work/prefix/share"
+[[ -z "$(ls -A "$work/elsewhere")" ]] || fail "the game wrote into the current folder"
+
+((failures == 0)) && echo "installed game finds its data from every place"
+((failures == 0))
