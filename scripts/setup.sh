@@ -16,6 +16,7 @@ packages=(
     libfluidsynth-dev   # the music's own synthesiser
     timgm6mb-soundfont  # a small General MIDI sound font for the music
     libgtest-dev        # the unit tests
+    libssl-dev          # SHA-256 of the files a recorded game reads and writes
     fonts-liberation    # a font for the window's texts on a machine without a desktop
     xvfb                # an X server for the end-to-end window test and the window benchmark
     xdotool             # drives the real window in the end-to-end test

@@ -1,17 +1,51 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 
 #include "state/TextFile.h"
 
 namespace app {
 
+namespace {
+// A whole number from 1 up, or 0.
+int wholeNumber(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
+}
+
+const Option* find(const std::string& arg) {
+    const auto& table = options();
+    auto option =
+        std::find_if(table.begin(), table.end(), [&arg](const Option& o) { return o.name == arg; });
+    return option == table.end() ? nullptr : &*option;
+}
+
+// What the options ask for together.
+std::string conflicts(const CommandLine& line) {
+    if (line.check && !line.headless) return "--check needs --headless FILE";
+    if (line.speed == 0) return "--speed needs a whole number from 1";
+    return {};
+}
+}  // namespace
+
 const std::vector<Option>& options() {
     static const std::vector<Option> table = {
         {"--headless", "FILE|-",
          "play a scenario with no display (- reads standard input), print its transcript",
          [](CommandLine& line, const std::string& value) { line.headless = value; }},
+        {"--check", "",
+         "with --headless: replay a recorded game, exit 1 naming the first field of the end "
+         "state that differs from the recorded one",
+         [](CommandLine& line, const std::string&) { line.check = true; }, true},
+        {"--record", "FILE", "play in the window and write the game to FILE as a scenario",
+         [](CommandLine& line, const std::string& value) { line.record = value; }},
+        {"--play", "FILE", "play a scenario in the window at real speed",
+         [](CommandLine& line, const std::string& value) { line.play = value; }},
+        {"--speed", "N", "with --play: N times faster (a whole number from 1)",
+         [](CommandLine& line, const std::string& value) { line.speed = wholeNumber(value); }},
         {"--help", "", "print this help and exit",
          [](CommandLine& line, const std::string&) { line.help = true; }},
         {"--version", "", "print the version and exit",
@@ -24,16 +58,20 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto& table = options();
-        auto option = std::find_if(table.begin(), table.end(),
-                                   [&arg](const Option& o) { return o.name == arg; });
-        if (option == table.end()) {
+        const Option* option = find(arg);
+        if (!option) {
             result.error =
                 arg.starts_with('-') ? "unknown option " + arg : "unexpected argument " + arg;
             return result;
         }
         std::string value;
         if (!option->argument.empty()) {
+            while (i + 1 < args.size()) {
+                const Option* flag = find(args[i + 1]);
+                if (!flag || !flag->modifier) break;
+                flag->apply(result.line, {});
+                ++i;
+            }
             if (i + 1 == args.size()) {
                 result.error = arg + " needs an argument " + std::string(option->argument);
                 return result;
@@ -42,6 +80,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         }
         option->apply(result.line, value);
     }
+    result.error = conflicts(result.line);
     return result;
 }
 

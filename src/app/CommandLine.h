@@ -16,6 +16,10 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> headless;  // the scenario file, "-" for standard input
+    bool check = false;                   // with headless: compare the end with the recorded one
+    std::optional<std::string> record;    // the window's game written to this scenario file
+    std::optional<std::string> play;      // the scenario the window plays
+    int speed = 1;                        // how many times faster than real time it plays
 };
 
 struct Option {
@@ -23,6 +27,8 @@ struct Option {
     std::string_view argument;  // the argument's name in the usage ("FILE|-"), empty for none
     std::string_view help;      // one line of the usage
     void (*apply)(CommandLine& line, const std::string& value);
+    // A flag that may stand between another option and its argument: `--headless --check FILE`.
+    bool modifier = false;
 };
 
 // Every option the program knows, in the order the usage lists them.

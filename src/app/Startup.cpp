@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "economy/TForm14.h"
 #include "economy/TForm4.h"
@@ -15,6 +18,7 @@
 #include "economy/Tsetup.h"
 #include "economy/Tsoft.h"
 #include "headless/HeadlessPlatform.h"
+#include "headless/Recorder.h"
 #include "info/TAboutBox.h"
 #include "info/Tad.h"
 #include "info/Thelp.h"
@@ -106,35 +110,92 @@ std::vector<std::string> readLines(std::istream& in) {
     for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
     return lines;
 }
-}  // namespace
 
-int runScenario(const std::string& file, const std::string& argv0, std::ostream& out,
-                std::ostream& err) {
-    std::vector<std::string> lines;
-    if (file == "-") {
-        lines = readLines(std::cin);
-    } else {
-        std::error_code ec;
-        std::ifstream in(file);
-        if (!in || std::filesystem::is_directory(file, ec)) {
-            err << "cannot open scenario " << file << '\n';
-            return 2;
-        }
-        lines = readLines(in);
+// The lines of a scenario file, "-" for standard input; nothing when it cannot be read (the
+// reason on `err`).
+std::optional<std::vector<std::string>> scenarioLines(const std::string& file, std::ostream& err) {
+    if (file == "-") return readLines(std::cin);
+    std::error_code ec;
+    std::ifstream in(file);
+    if (!in || std::filesystem::is_directory(file, ec)) {
+        err << "cannot open scenario " << file << '\n';
+        return std::nullopt;
     }
+    return readLines(in);
+}
+
+// Plays the lines; `atEnd` sees the game as the scenario or the program has left it.
+int play(std::vector<std::string> lines, const std::string& file, const std::string& argv0,
+         std::ostream& out, std::ostream& err,
+         const std::function<void(const forms::Application&)>& atEnd) {
     headless::HeadlessPlatform platform(std::move(lines), out);
     forms::Application application(platform);
     platform.attach(application);
     initProgram(application, argv0);
     try {
         auto g = createGame(application);
-        application.run();
+        try {
+            application.run();
+        } catch (const headless::ScenarioFinished&) {
+        }
+        if (atEnd) atEnd(application);
     } catch (const headless::ScenarioFinished&) {
     } catch (const headless::ScenarioError& e) {
         out.flush();
         err << file << ": line " << e.line << ": " << e.message << '\n';
         return 2;
     }
+    return 0;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::istringstream in(text);
+    return readLines(in);
+}
+}  // namespace
+
+int runScenario(const std::string& file, const std::string& argv0, std::ostream& out,
+                std::ostream& err) {
+    auto lines = scenarioLines(file, err);
+    if (!lines) return 2;
+    return play(std::move(*lines), file, argv0, out, err, {});
+}
+
+int checkRecording(const std::string& file, const std::string& argv0, std::ostream& out,
+                   std::ostream& err) {
+    auto lines = scenarioLines(file, err);
+    if (!lines) return 2;
+    const auto recorded = headless::recordedState(*lines);
+    if (!recorded) {
+        err << file << ": no recorded state to check against (no `state` command)\n";
+        return 2;
+    }
+    const std::vector<std::string> files = headless::recordedFiles(*lines);
+    std::vector<std::string> replayedFiles;
+    state::setFileTap(
+        [&replayedFiles](const std::string& path, bool written, std::string_view bytes) {
+            replayedFiles.push_back(headless::fileNote(path, written, bytes));
+        });
+    std::vector<std::string> replayed;
+    const int status =
+        play(std::move(*lines), file, argv0, out, err, [&replayed](const forms::Application& app) {
+            replayed = splitLines(headless::describeState(app));
+        });
+    state::setFileTap({});
+    if (status != 0) return status;
+    out.flush();
+    for (std::size_t i = 0; i < std::min(files.size(), replayedFiles.size()); ++i) {
+        if (files[i] == replayedFiles[i]) continue;
+        err << "check: the replay's files differ from the recording's: recorded " << files[i]
+            << ", replayed " << replayedFiles[i] << '\n';
+        break;
+    }
+    if (std::string difference = headless::firstDifference(*recorded, replayed);
+        !difference.empty()) {
+        err << "check: the final state differs: " << difference << '\n';
+        return 1;
+    }
+    err << "check: the final state is the recorded one\n";
     return 0;
 }
 

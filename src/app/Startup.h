@@ -25,4 +25,10 @@ void initProgram(forms::Application& application, const std::string& argv0);
 int runScenario(const std::string& file, const std::string& argv0, std::ostream& out,
                 std::ostream& err);
 
+// Replays a recorded game as runScenario does and compares the final state with the one the
+// recording ends with. Returns 0 when they agree, 1 when they differ (the first differing field
+// on `err`), 2 as runScenario does or when the file records no state.
+int checkRecording(const std::string& file, const std::string& argv0, std::ostream& out,
+                   std::ostream& err);
+
 }  // namespace app

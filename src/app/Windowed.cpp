@@ -7,7 +7,7 @@
 
 namespace app {
 
-int runWindowed(int argc, char** argv) {
+int runWindowed(int argc, char** argv, const CommandLine& /*line*/) {
     QApplication qt(argc, argv);
     qtui::QtPlatform platform;
     forms::Application application(platform);

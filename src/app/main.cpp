@@ -38,10 +38,11 @@ int main(int argc, char** argv) {
     }
     if (line.headless) {
         std::ios::sync_with_stdio(false);
-        return app::runScenario(*line.headless, argv[0], std::cout, std::cerr);
+        return line.check ? app::checkRecording(*line.headless, argv[0], std::cout, std::cerr)
+                          : app::runScenario(*line.headless, argv[0], std::cout, std::cerr);
     }
 #ifdef ZUBRIX_HAS_QT
-    return app::runWindowed(argc, argv);
+    return app::runWindowed(argc, argv, line);
 #else
     std::cerr << program << ": this build has no window: use --headless FILE\n";
     return 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <iostream>
 
 namespace forms {
@@ -19,6 +20,46 @@ private:
 };
 
 Application::Application(Platform& platform) : platform_(platform) {}
+
+const char* buttonName(MsgButton button) {
+    switch (button) {
+        case MsgButton::OK:
+            return "OK";
+        case MsgButton::Yes:
+            return "Yes";
+        case MsgButton::No:
+            return "No";
+        case MsgButton::Cancel:
+            return "Cancel";
+        case MsgButton::None:
+            break;
+    }
+    return "None";
+}
+
+namespace {
+// The scenario commands of the player's actions.
+std::string command(const char* verb, const Control& c) {
+    return std::string(verb) + ' ' + c.form().name() + '.' + c.name();
+}
+
+std::string colorText(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFFu));
+    return text;
+}
+
+std::string fontCommand(const Font& font) {
+    std::string style;
+    if (font.bold) style += 'b';
+    if (font.italic) style += 'i';
+    if (font.underline) style += 'u';
+    if (font.strikeOut) style += 's';
+    if (style.empty()) style = "-";
+    return "font " + std::to_string(font.height) + ' ' + colorText(font.color) + ' ' + style + ' ' +
+           font.family;
+}
+}  // namespace
 
 void Application::setTitleFromExecutable(std::string_view path) {
     std::string_view name = path.substr(path.find_last_of('/') + 1);
@@ -218,12 +259,14 @@ bool alreadySelected(const Control& c) {
 }  // namespace
 
 std::string Application::hover(Control& c) {
+    hear(command("hover", c));
     if (std::string why = canUse(c); !why.empty()) return why;
     dispatch(c.onMouseMove);
     return {};
 }
 
 std::string Application::click(Control& c) {
+    hear(command("click", c));
     if (std::string why = canUse(c); !why.empty()) return why;
     if (alreadySelected(c)) return "already selected";
     dispatch(c.onMouseMove);
@@ -233,6 +276,7 @@ std::string Application::click(Control& c) {
 }
 
 std::string Application::press(Control& c) {
+    hear(command("press", c));
     if (std::string why = canUse(c); !why.empty()) return why;
     switch (c.kind()) {
         case Kind::Button:
@@ -280,6 +324,7 @@ std::size_t utf8Length(unsigned char lead) {
 }  // namespace
 
 std::string Application::type(Control& c, std::string_view text) {
+    hear(command("type", c) + ' ' + std::string(text));
     if (std::string why = canType(c); !why.empty()) return why;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
@@ -291,6 +336,7 @@ std::string Application::type(Control& c, std::string_view text) {
 }
 
 std::string Application::clear(Control& c) {
+    hear(command("clear", c));
     if (std::string why = canType(c); !why.empty()) return why;
     if (c.caption().empty()) return {};
     setText(c, "");
@@ -298,7 +344,16 @@ std::string Application::clear(Control& c) {
     return {};
 }
 
+// Heard as the scenario has it: an added ending is typed, any other change clears and retypes.
+// A replay so runs one change event per typed character where the window ran one in all.
 std::string Application::edit(Control& c, std::string_view text) {
+    if (tap_) {
+        const std::string before = textOf(c);
+        const bool added = text.starts_with(before);
+        if (!added || text.empty()) hear(command("clear", c));
+        const std::string_view typed = added ? text.substr(before.size()) : text;
+        if (!typed.empty()) hear(command("type", c) + ' ' + std::string(typed));
+    }
     if (std::string why = canType(c); !why.empty()) return why;
     if (textOf(c) == text) return {};
     setText(c, text);
@@ -307,6 +362,7 @@ std::string Application::edit(Control& c, std::string_view text) {
 }
 
 std::string Application::slide(Control& c, int position) {
+    hear(command("slide", c) + ' ' + std::to_string(position));
     if (std::string why = canUse(c); !why.empty()) return why;
     if (c.kind() != Kind::TrackBar) return "not a track bar";
     auto& bar = static_cast<Range&>(c);
@@ -317,6 +373,7 @@ std::string Application::slide(Control& c, int position) {
 }
 
 std::string Application::pickMenu(MenuItem& item) {
+    hear(command("menu", item));
     if (std::string why = canUse(item); !why.empty()) return why;
     if (item.isSeparator()) return "a separator";
     dispatch(item.onClick);
@@ -333,6 +390,7 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 std::string Application::key(Form& form, std::string_view keys) {
+    hear("key " + form.name() + ' ' + std::string(keys));
     if (activeBox()) return "a message box is open";
     if (activeDialog()) return "a dialog is open";
     if (activeForm() != &form) return "window " + form.name() + " is not active";
@@ -358,6 +416,7 @@ std::string Application::refuseUnlessBox() const {
 }
 
 std::string Application::answer(MsgButton button) {
+    hear(std::string("answer ") + buttonName(button));
     if (std::string why = refuseUnlessBox(); !why.empty()) return why;
     MessageBox& box = *activeBox();
     if (std::find(box.buttons.begin(), box.buttons.end(), button) == box.buttons.end()) {
@@ -368,6 +427,7 @@ std::string Application::answer(MsgButton button) {
 }
 
 std::string Application::answerKey(std::string_view key) {
+    hear("answer " + std::string(key));
     if (std::string why = refuseUnlessBox(); !why.empty()) return why;
     MessageBox& box = *activeBox();
     MsgButton button = lower(key) == "enter" ? box.defaultButton : box.escapeButton;
@@ -377,6 +437,7 @@ std::string Application::answerKey(std::string_view key) {
 }
 
 std::string Application::closeWindow(Form& form) {
+    hear("close " + form.name());
     if (activeBox()) return "a message box is open";
     if (activeDialog()) return "a dialog is open";
     if (activeForm() != &form || !form.visible()) return "window " + form.name() + " is not active";
@@ -397,6 +458,7 @@ std::string answerDialog(Dialog* dialog, bool wantsFile, bool wantsFont, bool wa
 }  // namespace
 
 std::string Application::answerFile(const std::string& path) {
+    hear("file " + path);
     Dialog* dialog = activeDialog();
     if (std::string why = answerDialog(dialog, true, false, false); !why.empty()) return why;
     dialog->fileName = path;
@@ -405,6 +467,7 @@ std::string Application::answerFile(const std::string& path) {
 }
 
 std::string Application::answerFont(const Font& font) {
+    hear(fontCommand(font));
     Dialog* dialog = activeDialog();
     if (std::string why = answerDialog(dialog, false, true, false); !why.empty()) return why;
     dialog->font = font;
@@ -413,6 +476,7 @@ std::string Application::answerFont(const Font& font) {
 }
 
 std::string Application::answerColor(Color color) {
+    hear("color " + colorText(color));
     Dialog* dialog = activeDialog();
     if (std::string why = answerDialog(dialog, false, false, true); !why.empty()) return why;
     dialog->color = color;
@@ -421,6 +485,7 @@ std::string Application::answerColor(Color color) {
 }
 
 std::string Application::cancelDialog() {
+    hear("cancel");
     Dialog* dialog = activeDialog();
     if (!dialog) return "no dialog is open";
     dialog->answered = true;

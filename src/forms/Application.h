@@ -14,6 +14,8 @@
 //   exception is a programming error: it is not caught, and ends the program (or fails the test).
 // - Player input (hover, click, ...) returns the empty text when done, or why a person could not
 //   do it at that moment (disabled, hidden, another window above, ...).
+// - An input tap, if set, hears each player action as the scenario command that does it, in the
+//   order the actions arrive, before it runs (refused ones included).
 #pragma once
 
 #include <string>
@@ -50,6 +52,18 @@ struct Dialog {
     bool accepted = false;
     void* view = nullptr;
 };
+
+// Hears the player's actions (the recorder).
+class InputTap {
+public:
+    virtual void heard(const std::string& command) = 0;
+
+protected:
+    ~InputTap() = default;
+};
+
+// A message box button as scenarios name it: OK, Yes, No, Cancel.
+const char* buttonName(MsgButton button);
 
 class Application {
 public:
@@ -113,6 +127,8 @@ public:
     std::string answerColor(Color color);
     std::string cancelDialog();
 
+    void setInputTap(InputTap* tap) { tap_ = tap; }
+
     // Runs a handler as the toolkit dispatches events: a Failure shows the error box; any other
     // exception leaves through every loop.
     void dispatch(const Handler& handler);
@@ -138,6 +154,9 @@ private:
     std::string canType(Control& c) const;
     void activate(Control& c);
     std::string refuseUnlessBox() const;
+    void hear(const std::string& command) const {
+        if (tap_) tap_->heard(command);
+    }
 
     Platform& platform_;
     Scheduler scheduler_;
@@ -146,6 +165,7 @@ private:
     std::vector<Frame> frames_;
     bool ended_ = false;
     bool boxesDropped_ = false;
+    InputTap* tap_ = nullptr;
 };
 
 }  // namespace forms

@@ -61,22 +61,6 @@ const char* iconName(forms::MessageIcon icon) {
     return "none";
 }
 
-const char* buttonName(forms::MsgButton b) {
-    switch (b) {
-        case forms::MsgButton::OK:
-            return "OK";
-        case forms::MsgButton::Yes:
-            return "Yes";
-        case forms::MsgButton::No:
-            return "No";
-        case forms::MsgButton::Cancel:
-            return "Cancel";
-        case forms::MsgButton::None:
-            break;
-    }
-    return "None";
-}
-
 std::string flag(bool on) { return on ? "1" : "0"; }
 
 std::string num(long long v) { return std::to_string(v); }
@@ -337,7 +321,7 @@ void HeadlessPlatform::messageOpened(forms::MessageBox& box) {
     std::string buttons;
     for (forms::MsgButton b : box.buttons) {
         if (!buttons.empty()) buttons += ',';
-        buttons += buttonName(b);
+        buttons += forms::buttonName(b);
     }
     event() << "message " << iconName(box.icon) << ' ' << quote(box.title) << ' ' << quote(box.text)
             << ' ' << buttons << '\n';

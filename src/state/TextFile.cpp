@@ -23,6 +23,7 @@ namespace state {
 namespace {
 
 std::string programDirectory;
+FileTap fileTap;
 
 // Chains of symbolic links longer than this are taken for loops, as the system takes them.
 constexpr int kMaxLinkHops = 40;
@@ -188,10 +189,13 @@ std::string decodeWindows1251(std::string_view bytes) { return convert(bytes, "U
 
 std::string encodeWindows1251(std::string_view utf8) { return convert(utf8, "CP1251", "UTF-8"); }
 
+void setFileTap(FileTap tap) { fileTap = std::move(tap); }
+
 std::optional<std::string> readTextFile(const std::string& path) {
     std::optional<std::string> read = readRegularFile(path);
     if (!read) return std::nullopt;
     std::string& bytes = *read;
+    if (fileTap) fileTap(path, false, bytes);
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
     if (isUtf8WithNonAscii(bytes)) return bytes;
     return decodeWindows1251(bytes);
@@ -215,7 +219,9 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
         ::unlink(temp->c_str());
         return false;
     }
-    return syncFolder(folder);
+    const bool synced = syncFolder(folder);
+    if (fileTap) fileTap(path, true, text);
+    return synced;
 }
 
 void setProgramDirectory(std::string dir) { programDirectory = std::move(dir); }

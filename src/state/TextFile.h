@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ std::optional<std::string> readTextFile(const std::string& path);
 // file keeps its permission bits. False, with the target untouched, when the path names no
 // regular file, a file without write permission, or the file cannot be written or replaced.
 bool writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Hears every text file read or written, with its bytes as they are on disk (the recorder).
+using FileTap = std::function<void(const std::string& path, bool written, std::string_view bytes)>;
+void setFileTap(FileTap tap);
 
 std::string decodeWindows1251(std::string_view bytes);
 std::string encodeWindows1251(std::string_view utf8);

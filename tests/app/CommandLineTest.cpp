@@ -14,6 +14,10 @@ struct Case {
     bool version;
     std::optional<std::string> headless;
     std::string error;
+    bool check = false;
+    std::optional<std::string> record = {};
+    std::optional<std::string> play = {};
+    int speed = 1;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -27,6 +31,10 @@ TEST_P(Parse, SetsTheOptionsOrNamesTheFault) {
     EXPECT_EQ(r.line.help, c.help);
     EXPECT_EQ(r.line.version, c.version);
     EXPECT_EQ(r.line.headless, c.headless);
+    EXPECT_EQ(r.line.check, c.check);
+    EXPECT_EQ(r.line.record, c.record);
+    EXPECT_EQ(r.line.play, c.play);
+    EXPECT_EQ(r.line.speed, c.speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +61,61 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              false,
              {},
-             "unknown option --headless=a"}),
+             "unknown option --headless=a"},
+        // A recorded game: checked, recorded, played.
+        Case{"CheckBeforeTheFile",
+             {"--headless", "--check", "r.scn"},
+             false,
+             false,
+             "r.scn",
+             "",
+             true},
+        Case{"CheckAfterTheFile",
+             {"--headless", "r.scn", "--check"},
+             false,
+             false,
+             "r.scn",
+             "",
+             true},
+        Case{"CheckAlone", {"--check"}, false, false, {}, "--check needs --headless FILE", true},
+        Case{"CheckWithoutFile",
+             {"--headless", "--check"},
+             false,
+             false,
+             {},
+             "--headless needs an argument FILE|-",
+             true},
+        Case{"Record", {"--record", "game.scn"}, false, false, {}, "", false, "game.scn"},
+        Case{"PlayFaster",
+             {"--play", "a.scn", "--speed", "4"},
+             false,
+             false,
+             {},
+             "",
+             false,
+             {},
+             "a.scn",
+             4},
+        Case{"SpeedZero",
+             {"--play", "a.scn", "--speed", "0"},
+             false,
+             false,
+             {},
+             "--speed needs a whole number from 1",
+             false,
+             {},
+             "a.scn",
+             0},
+        Case{"SpeedNotANumber",
+             {"--speed", "2x"},
+             false,
+             false,
+             {},
+             "--speed needs a whole number from 1",
+             false,
+             {},
+             {},
+             0}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Usage, ListsEveryOptionWithItsArgumentAndTheDataFolders) {

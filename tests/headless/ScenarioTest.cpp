@@ -11,9 +11,12 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
+#include <optional>
 
+#include "ScenarioFolder.h"
 #include "app/Startup.h"
+#include "headless/HeadlessPlatform.h"
+#include "headless/Recorder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,23 +43,61 @@ class Scenario : public testing::TestWithParam<std::string> {};
 TEST_P(Scenario, TranscriptMatches) {
     const fs::path dir = ZUBRIX_SCENARIO_DIR;
     const std::string name = GetParam();
-    // One folder per run and scenario: several builds may test at once.
-    const fs::path work =
-        fs::temp_directory_path() / ("zubrix-scenario-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(work);
-    fs::create_directories(work);
-    if (fs::is_directory(dir / (name + ".files"))) {
-        fs::copy(dir / (name + ".files"), work, fs::copy_options::recursive);
-    }
-    const fs::path before = fs::current_path();
-    fs::current_path(work);
     std::ostringstream out;
     std::ostringstream err;
-    int status = app::runScenario((dir / (name + ".scn")).string(), "zubrix", out, err);
-    fs::current_path(before);
+    int status = 0;
+    {
+        const ScenarioFolder folder(name);
+        status = app::runScenario((dir / (name + ".scn")).string(), "zubrix", out, err);
+    }
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_EQ(out.str(), readAll(dir / (name + ".out"))) << "scenario " << name;
-    fs::remove_all(work);
+}
+
+// Plays the scenario with the recorder listening, as the window records a game; returns the
+// recording, or nothing for a scenario that stops on a bad line.
+std::optional<std::string> record(const fs::path& scenario) {
+    std::ifstream in(scenario);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::ostringstream transcript;
+    std::ostringstream recording;
+    headless::HeadlessPlatform platform(std::move(lines), transcript);
+    forms::Application application(platform);
+    platform.attach(application);
+    app::initProgram(application, "zubrix");
+    headless::Recorder recorder(application, recording);
+    try {
+        auto g = app::createGame(application);
+        try {
+            application.run();
+        } catch (const headless::ScenarioFinished&) {
+        }
+        recorder.finish();
+    } catch (const headless::ScenarioError&) {
+        return std::nullopt;
+    }
+    return recording.str();
+}
+
+// Every action of the scenario, recorded and replayed from the same files, ends in the same state.
+TEST_P(Scenario, ItsRecordingReplaysToTheSameState) {
+    const std::string name = GetParam();
+    const ScenarioFolder folder(name, "recording");
+    const std::optional<std::string> recording =
+        record(fs::path(ZUBRIX_SCENARIO_DIR) / (name + ".scn"));
+    ASSERT_TRUE(recording);
+    folder.refill();
+    const fs::path file =
+        folder.path().parent_path() / (folder.path().filename().string() + ".scn");
+    std::ofstream(file) << *recording;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), 0)
+        << err.str() << "recording:\n"
+        << *recording;
+    EXPECT_EQ(err.str().find("files differ"), std::string::npos) << err.str();
+    fs::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Scenario, testing::ValuesIn(scenarioNames()),
