@@ -1,9 +1,5 @@
 #include "qt/Audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
@@ -11,9 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
+
+#include "qt/SoundLibrary.h"
 
 namespace qtui {
 
@@ -34,6 +34,7 @@ constexpr double kMaxTailSeconds = 3.0;
 
 const char* const kNoDevice = "Не могу открыть звуковое устройство";
 const char* const kNoSoundFont = "Не найден звуковой шрифт для MIDI";
+const char* const kNoSynthesiser = "Не найден синтезатор MIDI";
 const char* const kNotOpen = "Файл не открыт";
 const char* const kCannotPlay = "Не могу играть файл";
 
@@ -131,23 +132,16 @@ public:
             quit_ = true;
         }
         wake_.notify_one();
-        if (thread_) SDL_WaitThread(thread_, nullptr);
+        if (thread_.joinable()) thread_.join();
     }
 
-    // After the jobs given before it, on the thread; at once if no thread can be had.
+    // After the jobs given before it, on the thread.
     void queue(const forms::MediaPlayer* player, Job job) {
-        {
-            std::lock_guard lock(lock_);
-            // An SDL thread: SDL frees what it keeps for the thread (its error text) at its end.
-            if (!thread_) thread_ = SDL_CreateThread(threadMain, "zubrix sound", this);
-            if (thread_) {
-                queue_.push_back({player, std::move(job)});
-                ++pending_;
-                wake_.notify_one();
-                return;
-            }
-        }
-        keep(player, runNow(job));
+        std::lock_guard lock(lock_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
+        queue_.push_back({player, std::move(job)});
+        ++pending_;
+        wake_.notify_one();
     }
 
     // At once, with its failure text, when no job waits; else queued, and the empty text. A
@@ -181,11 +175,6 @@ private:
         const forms::MediaPlayer* player = nullptr;
         Job job;
     };
-
-    static int SDLCALL threadMain(void* jobs) {
-        static_cast<Jobs*>(jobs)->work();
-        return 0;
-    }
 
     void work() {
         for (;;) {
@@ -221,7 +210,7 @@ private:
     int pending_ = 0;  // queued, or running on the thread
     bool quit_ = false;
     std::map<const forms::MediaPlayer*, std::string> failures_;
-    SDL_Thread* thread_ = nullptr;
+    std::thread thread_;  // the sound's own thread: opens the sound stack and loads the files
 };
 
 // The music: FluidSynth's synthesiser and MIDI player, rendered by the mixer's music hook on
@@ -231,31 +220,32 @@ class Audio::Music {
 public:
     // A synthesiser at `rate` frames a second with the first of `fonts` that loads; null when
     // none does. `ended` is set when a piece has played to its end.
-    static std::unique_ptr<Music> create(int rate, const std::vector<std::string>& fonts,
+    static std::unique_ptr<Music> create(const sound::Synth& fs, int rate,
+                                         const std::vector<std::string>& fonts,
                                          std::atomic<bool>& ended) {
-        fluid_settings_t* settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.sample-rate", rate);
-        fluid_settings_setnum(settings, "synth.gain", kGain);
-        fluid_settings_setint(settings, "synth.reverb.active", 0);
-        fluid_settings_setint(settings, "synth.chorus.active", 0);
-        fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+        fluid_settings_t* settings = fs.new_fluid_settings();
+        fs.fluid_settings_setnum(settings, "synth.sample-rate", rate);
+        fs.fluid_settings_setnum(settings, "synth.gain", kGain);
+        fs.fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fs.fluid_settings_setint(settings, "synth.chorus.active", 0);
+        fs.fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
         // Only the instruments that the piece plays are read from the sound font.
-        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-        fluid_settings_setint(settings, "synth.lock-memory", 0);
-        fluid_settings_setstr(settings, "player.timing-source", "sample");
-        std::unique_ptr<Music> music(new Music(settings, rate, ended));
+        fs.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        fs.fluid_settings_setint(settings, "synth.lock-memory", 0);
+        fs.fluid_settings_setstr(settings, "player.timing-source", "sample");
+        std::unique_ptr<Music> music(new Music(fs, settings, rate, ended));
         if (!music->synth_) return nullptr;
         auto loads = [&](const std::string& font) {
             return looksLikeSoundFont(font) &&
-                   fluid_synth_sfload(music->synth_, font.c_str(), 1) != FLUID_FAILED;
+                   fs.fluid_synth_sfload(music->synth_, font.c_str(), 1) != FLUID_FAILED;
         };
         return std::any_of(fonts.begin(), fonts.end(), loads) ? std::move(music) : nullptr;
     }
 
     ~Music() {
-        if (player_) delete_fluid_player(player_);
-        if (synth_) delete_fluid_synth(synth_);
-        delete_fluid_settings(settings_);
+        if (player_) fs_.delete_fluid_player(player_);
+        if (synth_) fs_.delete_fluid_synth(synth_);
+        fs_.delete_fluid_settings(settings_);
     }
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
@@ -294,15 +284,19 @@ public:
     }
 
 private:
-    Music(fluid_settings_t* settings, int rate, std::atomic<bool>& ended)
-        : settings_(settings), synth_(new_fluid_synth(settings)), rate_(rate), ended_(ended) {}
+    Music(const sound::Synth& fs, fluid_settings_t* settings, int rate, std::atomic<bool>& ended)
+        : fs_(fs),
+          settings_(settings),
+          synth_(fs.new_fluid_synth(settings)),
+          rate_(rate),
+          ended_(ended) {}
 
     void restart() {
-        if (player_) delete_fluid_player(player_);
-        fluid_synth_system_reset(synth_);
-        player_ = new_fluid_player(synth_);
-        fluid_player_add_mem(player_, midi_.data(), midi_.size());
-        fluid_player_play(player_);
+        if (player_) fs_.delete_fluid_player(player_);
+        fs_.fluid_synth_system_reset(synth_);
+        player_ = fs_.new_fluid_player(synth_);
+        fs_.fluid_player_add_mem(player_, midi_.data(), midi_.size());
+        fs_.fluid_player_play(player_);
         tail_ = 0;
         over_ = false;
         ended_.store(false);
@@ -313,10 +307,10 @@ private:
         std::lock_guard lock(lock_);
         if (!sounding_) return;
         const int frames = bytes / static_cast<int>(kChannels * sizeof(Sint16));
-        fluid_synth_write_s16(synth_, frames, stream, 0, kChannels, stream, 1, kChannels);
-        if (fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
+        fs_.fluid_synth_write_s16(synth_, frames, stream, 0, kChannels, stream, 1, kChannels);
+        if (fs_.fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
         tail_ += frames;
-        if (fluid_synth_get_active_voice_count(synth_) > 0 && tail_ < rate_ * kMaxTailSeconds) {
+        if (fs_.fluid_synth_get_active_voice_count(synth_) > 0 && tail_ < rate_ * kMaxTailSeconds) {
             return;
         }
         sounding_ = false;
@@ -325,6 +319,7 @@ private:
     }
 
     std::mutex lock_;  // the audio thread's rendering against the commands
+    const sound::Synth& fs_;
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
     fluid_player_t* player_ = nullptr;
@@ -342,26 +337,30 @@ struct Audio::Mixer {
         const forms::MediaPlayer* player;
         Mix_Chunk* chunk;
     };
+    const sound::Sdl& sdl;
     int rate = kRate;
     std::vector<Sound> sounds;
     std::unique_ptr<Music> music;
 
     // Null when the device cannot be opened.
-    static std::unique_ptr<Mixer> open() {
-        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    static std::unique_ptr<Mixer> open(const sound::Sdl& sdl) {
+        if (sdl.Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr,
+                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
             return nullptr;
         }
-        auto mixer = std::make_unique<Mixer>();
-        Mix_QuerySpec(&mixer->rate, nullptr, nullptr);
+        auto mixer = std::make_unique<Mixer>(sdl);
+        sdl.Mix_QuerySpec(&mixer->rate, nullptr, nullptr);
         return mixer;
     }
 
+    explicit Mixer(const sound::Sdl& api) : sdl(api) {}
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer() {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        for (const Sound& s : sounds) Mix_FreeChunk(s.chunk);
-        Mix_CloseAudio();
+        sdl.Mix_HookMusic(nullptr, nullptr);
+        sdl.Mix_HaltChannel(-1);
+        for (const Sound& s : sounds) sdl.Mix_FreeChunk(s.chunk);
+        sdl.Mix_CloseAudio();
     }
 
     int channelOf(const forms::MediaPlayer& player) const {
@@ -374,17 +373,17 @@ struct Audio::Mixer {
         int channel = channelOf(player);
         if (channel < 0) {
             sounds.push_back({&player, chunk});
-            Mix_AllocateChannels(static_cast<int>(sounds.size()));
+            sdl.Mix_AllocateChannels(static_cast<int>(sounds.size()));
             return;
         }
-        Mix_HaltChannel(channel);
-        Mix_FreeChunk(sounds[channel].chunk);
+        sdl.Mix_HaltChannel(channel);
+        sdl.Mix_FreeChunk(sounds[channel].chunk);
         sounds[channel].chunk = chunk;
     }
 
     void setMusic(std::unique_ptr<Music> next) {
         music = std::move(next);
-        Mix_HookMusic(Music::render, music.get());
+        sdl.Mix_HookMusic(Music::render, music.get());
     }
 };
 
@@ -392,12 +391,24 @@ Audio::Audio(std::vector<std::string> soundFonts)
     : soundFonts_(std::move(soundFonts)), jobs_(std::make_unique<Jobs>()) {}
 
 Audio::~Audio() {
-    jobs_->run(nullptr, [this] {
-        mixer_.reset();
+    if (device_.valid()) {
+        jobs_->queue(nullptr, [this] {
+            mixer_.reset();
+            if (driverStarted_) sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return std::string();
+        });
+    }
+    jobs_.reset();
+}
+
+void Audio::start() {
+    if (device_.valid()) return;
+    auto opened = std::make_shared<std::promise<std::string>>();
+    device_ = opened->get_future().share();
+    jobs_->queue(nullptr, [this, opened] {
+        opened->set_value(startDevice());
         return std::string();
     });
-    jobs_.reset();
-    if (driverStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string Audio::command(forms::MediaPlayer& player, forms::MediaOp op, const std::string& path) {
@@ -441,26 +452,29 @@ std::string Audio::open(forms::MediaPlayer& player, const std::string& path) {
     return {};
 }
 
-// At once, so that a machine without sound is told by the command that the game gave: it costs
-// a millisecond or two, a sound server's answer at most.
+// Waits for the device, so that a machine without sound is told by the command that the game
+// gave. Started early, the device is open by then.
 std::string Audio::openDevice() {
-    if (deviceTried_) return deviceFailure_;
-    deviceTried_ = true;
-    // Left to SDL, SIGINT and SIGTERM would become quit events that the game never reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        deviceFailure_ = kNoDevice;
-        return deviceFailure_;
-    }
-    driverStarted_ = true;
-    deviceFailure_ = jobs_->run(nullptr, [this] {
-        mixer_ = Mixer::open();
-        return mixer_ ? std::string() : kNoDevice;
-    });
-    return deviceFailure_;
+    start();
+    return device_.get();
 }
 
-std::string Audio::notOpen() const { return deviceFailure_.empty() ? kNotOpen : deviceFailure_; }
+// On the sound's thread: the sound stack is opened there, and SDL's sound driver started.
+std::string Audio::startDevice() {
+    sdl_ = sound::sdl();
+    if (!sdl_) return kNoDevice;
+    // Left to SDL, SIGINT and SIGTERM would become quit events that the game never reads.
+    sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return kNoDevice;
+    driverStarted_ = true;
+    mixer_ = Mixer::open(*sdl_);
+    return mixer_ ? std::string() : kNoDevice;
+}
+
+std::string Audio::notOpen() const {
+    const std::string& failure = device_.valid() ? device_.get() : std::string();
+    return failure.empty() ? kNotOpen : failure;
+}
 
 std::string Audio::checkMusic(const std::string& path, const std::string& bytes) const {
     if (!isMidi(path) || !wholeMidi(bytes)) return cannotOpen(path);
@@ -472,8 +486,9 @@ std::string Audio::checkMusic(const std::string& path, const std::string& bytes)
 
 std::string Audio::loadSound(forms::MediaPlayer& player, const std::string& path,
                              const std::string& bytes) {
+    const sound::Sdl& sdl = *sdl_;
     Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) return cannotOpen(path);
     mixer_->setSound(player, chunk);
     return {};
@@ -481,7 +496,9 @@ std::string Audio::loadSound(forms::MediaPlayer& player, const std::string& path
 
 std::string Audio::loadMusic(std::string bytes) {
     if (!mixer_->music) {
-        std::unique_ptr<Music> music = Music::create(mixer_->rate, soundFonts_, musicEnded_);
+        const sound::Synth* fs = sound::synth();
+        if (!fs) return kNoSynthesiser;
+        std::unique_ptr<Music> music = Music::create(*fs, mixer_->rate, soundFonts_, musicEnded_);
         if (!music) return kNoSoundFont;
         mixer_->setMusic(std::move(music));
     }
@@ -492,18 +509,21 @@ std::string Audio::loadMusic(std::string bytes) {
 std::string Audio::soundCommand(forms::MediaPlayer& player, forms::MediaOp op) {
     int channel = mixer_->channelOf(player);
     if (channel < 0) return kNotOpen;
+    const sound::Sdl& sdl = *sdl_;
     switch (op) {
         case forms::MediaOp::Play:
-            if (Mix_PlayChannel(channel, mixer_->sounds[channel].chunk, 0) < 0) return kCannotPlay;
+            if (sdl.Mix_PlayChannelTimed(channel, mixer_->sounds[channel].chunk, 0, -1) < 0) {
+                return kCannotPlay;
+            }
             break;
         case forms::MediaOp::Pause:
-            Mix_Pause(channel);
+            sdl.Mix_Pause(channel);
             break;
         case forms::MediaOp::Resume:
-            Mix_Resume(channel);
+            sdl.Mix_Resume(channel);
             break;
         case forms::MediaOp::Stop:
-            Mix_HaltChannel(channel);
+            sdl.Mix_HaltChannel(channel);
             break;
         case forms::MediaOp::Open:
             break;

@@ -6,9 +6,10 @@
 //
 // Nothing slow happens on the game's thread. The game opens its players and starts the start
 // sound and the music while its windows are being created, before the first one shows. The
-// device is opened at the first Open, at once (a millisecond or two, a sound server's answer at
-// most); loading the files into the mixer and the sound font (megabytes) into the synthesiser
-// are done on a thread of the Audio's own, in the order given. Commands given meanwhile wait
+// sound stack (SDL, SDL_mixer, FluidSynth: SoundLibrary.h) is opened and the device started on a
+// thread of the Audio's own, from start() on (the first Open waits for the device's answer);
+// loading the files into the mixer and the sound font (megabytes) into the synthesiser are done
+// on that thread too, in the order given. Commands given meanwhile wait
 // their turn on that thread; once it has nothing left to do, a command runs at once on the
 // caller's thread. One mutex is held for every job, so that SDL_mixer is called by one thread at
 // a time. The music is synthesised at 22050 frames a second, without reverb or chorus, from the
@@ -16,16 +17,17 @@
 //
 // What Open checks at once, so that the game hears of it from the command it gave (the start
 // sound's error box, "Немогу играть музыку"):
-// - the device opens (no sound card, no sound server: it does not);
+// - the device opens (no sound card, no sound server, no sound libraries: it does not);
 // - the file is there, can be read, and is whole (a RIFF WAVE file, or a Standard MIDI File with
 //   all its tracks: music is MIDI only);
 // - for music, a file that looks like a sound font is among those listed.
 // What fails later, on the thread (the mixer refuses the wave, none of the listed sound fonts
-// loads), is kept for the player: its next command returns that text, and a music player that
-// was playing is told that its music has ended.
+// loads, FluidSynth is missing), is kept for the player: its next command returns that text, and a
+// music player that was playing is told that its music has ended.
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +37,10 @@
 #include "forms/Platform.h"
 
 namespace qtui {
+
+namespace sound {
+struct Sdl;
+}
 
 // Where a General MIDI sound font is looked for, in the order tried: the small one that the
 // set-up installs first (a few megabytes to load instead of some hundred and fifty).
@@ -47,6 +53,8 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
+    // Starts opening the device on the Audio's thread, if not yet started; returns at once.
+    void start();
     // One command of a media player on the file at `path`; the empty text on success, or the
     // failure's text.
     std::string command(forms::MediaPlayer& player, forms::MediaOp op, const std::string& path);
@@ -62,6 +70,7 @@ private:
     struct Mixer;
     std::string open(forms::MediaPlayer& player, const std::string& path);
     std::string openDevice();
+    std::string startDevice();
     // Why a player that is not open cannot play.
     std::string notOpen() const;
     std::string checkMusic(const std::string& path, const std::string& bytes) const;
@@ -72,9 +81,10 @@ private:
     std::string musicCommand(forms::MediaOp op);
 
     std::vector<std::string> soundFonts_;
-    bool deviceTried_ = false;
-    bool driverStarted_ = false;  // SDL's sound driver, to be stopped at the end
-    std::string deviceFailure_;   // why the device could not be opened, once tried
+    // Why the device could not be opened (empty: it is open), once start() has been called.
+    std::shared_future<std::string> device_;
+    const sound::Sdl* sdl_ = nullptr;  // set on the thread before device_ is
+    bool driverStarted_ = false;       // SDL's sound driver, to be stopped at the end
     std::set<const forms::MediaPlayer*> opened_;
     forms::MediaPlayer* musicPlayer_ = nullptr;
     // Set when the music has played to its end (on the audio thread) or cannot play after all
