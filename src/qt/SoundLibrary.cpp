@@ -27,13 +27,13 @@ bool bind(Pointer& pointer, void* library, const char* name) {
 // ALSA reports a missing card on standard error before SDL hears of it; the library is shared
 // with SDL's ALSA driver, so its reporter is silenced here for both.
 void silenceAlsa() {
-    void* alsa = dlopen(kAlsaLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* alsa = dlopen(kAlsaLibrary, RTLD_LAZY | RTLD_LOCAL);
     int (*setHandler)(AlsaErrorHandler) = nullptr;
     if (alsa && bind(setHandler, alsa, "snd_lib_error_set_handler")) setHandler(silentAlsa);
 }
 
 bool openSdl(Sdl& api) {
-    void* mixer = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);  // opens kSdlLibrary with it
+    void* mixer = dlopen(kMixerLibrary, RTLD_LAZY | RTLD_LOCAL);  // opens kSdlLibrary with it
     if (!mixer) return false;
     bool whole = true;
 #define ZUBRIX_BIND(name) whole = bind(api.name, mixer, #name) && whole;
@@ -44,7 +44,7 @@ bool openSdl(Sdl& api) {
 }
 
 bool openSynth(Synth& api) {
-    void* synth = dlopen(kSynthLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* synth = dlopen(kSynthLibrary, RTLD_LAZY | RTLD_LOCAL);
     if (!synth) return false;
     bool whole = true;
 #define ZUBRIX_BIND(name) whole = bind(api.name, synth, #name) && whole;
