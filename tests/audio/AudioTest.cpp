@@ -38,13 +38,14 @@ void startMusic(Players& p) {
     p.music.play();
 }
 
-// The music played straight from its start for 4 s, shared by the tests that compare with it.
+// The music played straight from its start for 8 s (longer than any test plays it, however late
+// its commands come), shared by the tests that compare with it.
 class Music : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         Pcm mix = renderWith("music-straight", [](Players& p) {
             startMusic(p);
-            letPlay(p, 4.0);
+            letPlay(p, 8.0);
             p.music.stop();
         });
         auto parts = soundingParts(mix, kGap);
