@@ -55,7 +55,7 @@ W* create(game::Game& g) {
         } catch (const forms::Failure&) {
         }
     }
-    g.app.dispatch(raw->onCreate);
+    g.application.dispatch(raw->onCreate);
     return raw;
 }
 
@@ -89,6 +89,10 @@ std::unique_ptr<game::Game> createGame(forms::Application& application) {
     g->aska = create<game::Taska>(*g);
     g->thanks = create<game::Tthanks>(*g);
     g->ad = create<game::Tad>(*g);
+    const game::GameState& s = g->state();
+    application.setStateFields({&s.money, &s.free, &s.work, &s.comp, &s.vint, &s.ozu, &s.cdr,
+                                &s.snd, &s.os, &s.prg, &s.mdm, &s.mood, &g->bank->Label5,
+                                &g->bank->Label4, &s.wage});
     return g;
 }
 

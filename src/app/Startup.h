@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "app/Game.h"
 #include "forms/Application.h"
-#include "shell/Game.h"
 
 namespace app {
 

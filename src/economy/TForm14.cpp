@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "economy/ShownAmount.h"
-#include "economy/Tgames.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -25,7 +23,8 @@ std::array<TForm14::Rest, 5> restsOf(TForm14& w) {
 
 }  // namespace
 
-TForm14::TForm14(Game& game) : Form(game.app, "Form14"), game_(game), rests_(restsOf(*this)) {
+TForm14::TForm14(Windows& windows)
+    : Form(windows.app(), "Form14"), windows_(windows), rests_(restsOf(*this)) {
     setCaption("отдых");
     setBounds({211, 120, 139, 217});
 
@@ -46,13 +45,13 @@ TForm14::TForm14(Game& game) : Form(game.app, "Form14"), game_(game), rests_(res
 // The price paid is the one shown last, whichever rest showed it. Too little money: nothing
 // happens and the window stays open.
 void TForm14::buy(const Rest& rest) {
-    Tmain& main = *game_.main;
+    GameState& main = windows_.state();
     if (!shownAmountFits(Label1, main.money)) return;
-    state::addNumber(main.Label19, rest.mood);
+    state::addNumber(main.mood, rest.mood);
     payShownAmount(main.money, Label1);
     close();
 }
 
-void TForm14::Button6Click() { game_.games->showModal(); }
+void TForm14::Button6Click() { windows_.open(WindowId::games); }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class TForm14 : public forms::Form {
 public:
-    explicit TForm14(Game& game);
+    explicit TForm14(Windows& windows);
 
     forms::Label Label3{this, "Label3"};
     forms::Button Button6{this, "Button6"};
@@ -44,7 +44,7 @@ private:
     // Every rest button: pointing shows its price, a click buys at the price shown.
     void buy(const Rest& rest);
 
-    Game& game_;
+    Windows& windows_;
     std::array<Rest, 5> rests_;
 };
 

@@ -3,9 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "internet/Taska.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -51,7 +49,8 @@ const forms::Font kPanelFont{
 
 }  // namespace
 
-TForm4::TForm4(Game& game) : Form(game.app, "Form4"), game_(game), jobs_(jobsOf(*this)) {
+TForm4::TForm4(Windows& windows)
+    : Form(windows.app(), "Form4"), windows_(windows), jobs_(jobsOf(*this)) {
     setCaption("ПОИСК РАБОТЫ");
     setBounds({174, 120, 333, 315});
     Panel1.setDock(forms::Dock::Fill);
@@ -74,7 +73,7 @@ TForm4::TForm4(Game& game) : Form(game.app, "Form4"), game_(game), jobs_(jobsOf(
 
 void TForm4::unlockJobs() {
     for (const Unlock& row : kUnlocks) {
-        if (!state::textIs(game_.main->comp, row.computer)) continue;
+        if (!state::textIs(windows_.state().comp, row.computer)) continue;
         for (auto option : row.options) {
             if (option) (this->*option).setEnabled(true);
         }
@@ -82,20 +81,20 @@ void TForm4::unlockJobs() {
 }
 
 void TForm4::takeJob(const Job& job) {
-    Tmain& main = *game_.main;
+    GameState& main = windows_.state();
     main.work.setCaption(job.option.caption());
-    main.Timer1.setTimerEnabled(true);
-    main.Timer1.setInterval(job.interval);
+    main.wage.setTimerEnabled(true);
+    main.wage.setInterval(job.interval);
 }
 
 void TForm4::BitBtn2Click() { close(); }
 
 void TForm4::BitBtn1Click() {
-    Tmain& main = *game_.main;
+    GameState& main = windows_.state();
     main.work.setCaption("");
-    main.Timer1.setTimerEnabled(false);
+    main.wage.setTimerEnabled(false);
     close();
-    game_.aska->postNote("Вы уволились :-(");
+    windows_.postNote("Вы уволились :-(");
 }
 
 }  // namespace game

@@ -9,11 +9,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class TForm4 : public forms::Form {
 public:
-    explicit TForm4(Game& game);
+    explicit TForm4(Windows& windows);
 
     forms::Panel Panel1{this, "Panel1"};
     forms::Label Label1{&Panel1, "Label1"};
@@ -51,7 +51,7 @@ public:
 private:
     void takeJob(const Job& job);
 
-    Game& game_;
+    Windows& windows_;
     std::array<Job, 8> jobs_;
 };
 

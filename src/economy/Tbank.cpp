@@ -2,9 +2,8 @@
 
 #include <string_view>
 
-#include "info/Lettering.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Lettering.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -23,7 +22,7 @@ constexpr std::int32_t kBonusSteps = 100;
 
 }  // namespace
 
-Tbank::Tbank(Game& game) : Form(game.app, "bank"), game_(game) {
+Tbank::Tbank(Windows& windows) : Form(windows.app(), "bank"), windows_(windows) {
     setCaption("Банк");
     setBounds({200, 121, 297, 174});
 
@@ -48,15 +47,15 @@ Tbank::Tbank(Game& game) : Form(game.app, "bank"), game_(game) {
     Button2.onClick = [this] { Button2Click(); };
 }
 
-void Tbank::FormActivate() { Label4.setCaption(game_.main->money.caption()); }
+void Tbank::FormActivate() { Label4.setCaption(windows_.state().money.caption()); }
 
 void Tbank::Button1Click() {
     const std::int32_t amount = readNumber(Edit1);
-    if (amount > readNumber(game_.main->money)) {
-        game_.app.error("Откуда столько денег");
+    if (amount > readNumber(windows_.state().money)) {
+        windows_.app().error("Откуда столько денег");
         return;
     }
-    subtractNumber(game_.main->money, amount);
+    subtractNumber(windows_.state().money, amount);
     addNumber(Label5, amount);
     subtractNumber(Label4, amount);
 }
@@ -64,10 +63,10 @@ void Tbank::Button1Click() {
 void Tbank::Button2Click() {
     const std::int32_t amount = readNumber(Edit2);
     if (amount > readNumber(Label5)) {
-        game_.app.error("Нету столько денег");
+        windows_.app().error("Нету столько денег");
         return;
     }
-    addNumber(game_.main->money, amount);
+    addNumber(windows_.state().money, amount);
     subtractNumber(Label5, amount);
     addNumber(Label4, amount);
 }

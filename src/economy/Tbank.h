@@ -7,11 +7,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tbank : public forms::Form {
 public:
-    explicit Tbank(Game& game);
+    explicit Tbank(Windows& windows);
 
     forms::Label OvcLabel1{this, "OvcLabel1"};
     forms::Label Label3{this, "Label3"};
@@ -31,7 +31,7 @@ public:
     void FormClose(forms::CloseAction& action);
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -3,9 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "economy/Tplay.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -29,7 +27,8 @@ constexpr const char* kNextGamePage = "https://zubrix.example/next";
 
 }  // namespace
 
-Tgames::Tgames(Game& game) : Form(game.app, "games"), game_(game), games_(gamesOf(*this)) {
+Tgames::Tgames(Windows& windows)
+    : Form(windows.app(), "games"), windows_(windows), games_(gamesOf(*this)) {
     setCaption("Игры");
     setBounds({309, 134, 120, 211});
 
@@ -48,12 +47,8 @@ void Tgames::enableGame(int index) {
 }
 
 void Tgames::playGame(const Row& row) {
-    Tplay& play = *game_.play;
-    play.ProgressBar1.setPosition(0);
-    play.ProgressBar1.setMax(row.steps);
-    play.Timer1.setTimerEnabled(true);
-    play.showModal();
-    state::addNumber(game_.main->Label19, row.mood);
+    windows_.startPlay(row.steps);
+    state::addNumber(windows_.state().mood, row.mood);
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tgames : public forms::Form {
 public:
-    explicit Tgames(Game& game);
+    explicit Tgames(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Button Button1{this, "Button1"};
@@ -43,7 +43,7 @@ public:
 private:
     void playGame(const Row& row);
 
-    Game& game_;
+    Windows& windows_;
     std::array<Row, 6> games_;
 };
 

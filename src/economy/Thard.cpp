@@ -1,12 +1,7 @@
 #include "economy/Thard.h"
 
 #include "economy/ShownAmount.h"
-#include "economy/Tnomoney.h"
-#include "internet/Taska.h"
-#include "internet/Tdownload.h"
-#include "internet/Tinternet.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 
 namespace game {
 
@@ -29,16 +24,16 @@ constexpr forms::Rect boxed(int left, int top) {
 }
 constexpr forms::Rect loose(int left, int top) { return {left, top, kLooseWidth, kItemHeight}; }
 
-// The field a purchase writes the item's caption into.
-using Field = forms::Label& (*)(Game&);
-constexpr Field kComp = [](Game& g) -> forms::Label& { return g.main->comp; };
-constexpr Field kMonitor = [](Game& g) -> forms::Label& { return g.hard->now_mon; };
-constexpr Field kVint = [](Game& g) -> forms::Label& { return g.main->vint; };
-constexpr Field kProcessor = [](Game& g) -> forms::Label& { return g.hard->now_prs; };
-constexpr Field kMdm = [](Game& g) -> forms::Label& { return g.main->mdm; };
-constexpr Field kOzu = [](Game& g) -> forms::Label& { return g.main->ozu; };
-constexpr Field kSnd = [](Game& g) -> forms::Label& { return g.main->snd; };
-constexpr Field kCdr = [](Game& g) -> forms::Label& { return g.main->cdr; };
+// The field a purchase writes the item's caption into: an equipment slot, or the shop's own.
+using Field = forms::Label& (*)(Thard&, GameState&);
+constexpr Field kComp = [](Thard&, GameState& s) -> forms::Label& { return s.comp; };
+constexpr Field kMonitor = [](Thard& w, GameState&) -> forms::Label& { return w.now_mon; };
+constexpr Field kVint = [](Thard&, GameState& s) -> forms::Label& { return s.vint; };
+constexpr Field kProcessor = [](Thard& w, GameState&) -> forms::Label& { return w.now_prs; };
+constexpr Field kMdm = [](Thard&, GameState& s) -> forms::Label& { return s.mdm; };
+constexpr Field kOzu = [](Thard&, GameState& s) -> forms::Label& { return s.ozu; };
+constexpr Field kSnd = [](Thard&, GameState& s) -> forms::Label& { return s.snd; };
+constexpr Field kCdr = [](Thard&, GameState& s) -> forms::Label& { return s.cdr; };
 
 constexpr bool kNote = true;
 constexpr bool kNoNote = false;
@@ -151,7 +146,8 @@ const forms::Font kPriceFont{"MS Sans Serif", 16, false, false, false, false, fo
 
 }  // namespace
 
-Thard::Thard(Game& game) : Form(game.app, "hard"), game_(game), catalogue_(catalogueOf(*this)) {
+Thard::Thard(Windows& windows)
+    : Form(windows.app(), "hard"), windows_(windows), catalogue_(catalogueOf(*this)) {
     setCaption("ПОКУПКА ЖЕЛЕЗА");
     setBounds({150, 99, 507, 335});
     designWindow();
@@ -192,7 +188,7 @@ void Thard::designWindow() {
 }
 
 void Thard::FormActivate() {
-    const Tmain& main = *game_.main;
+    const GameState& main = windows_.state();
     now_comp.setCaption(main.comp.caption());
     now_moni.setCaption("samsung");
     now_vint.setCaption(main.vint.caption());
@@ -203,19 +199,16 @@ void Thard::FormActivate() {
 
 // The steps of every purchase, in this order; the charge is the price shown, not the item's own.
 void Thard::buy(const Item& item) {
-    Tmain& main = *game_.main;
+    GameState& main = windows_.state();
     if (!shownAmountFits(price, main.money)) {
-        game_.nomoney->showModal();
+        windows_.open(WindowId::nomoney);
         return;
     }
-    if (item.note) game_.aska->postNote(kPurchaseNote);
-    if (item.modem) {
-        game_.internet->Timer1.setInterval(item.modem->dialUp);
-        game_.download->Timer1.setInterval(item.modem->download);
-    }
+    if (item.note) windows_.postNote(kPurchaseNote);
+    if (item.modem) windows_.setModemPace(item.modem->dialUp, item.modem->download);
     payShownAmount(main.money, price);
     close();
-    item.field(game_).setCaption(item.button.caption());
+    item.field(*this, main).setCaption(item.button.caption());
     if (!item.capacity.empty()) main.free.setCaption(item.capacity);
 }
 

@@ -13,13 +13,14 @@
 
 namespace game {
 
-struct Game;
+class Windows;
+struct GameState;
 
 inline constexpr std::string_view kPurchaseNote = "С покупкой вас";
 
 class Thard : public forms::Form {
 public:
-    explicit Thard(Game& game);
+    explicit Thard(Windows& windows);
 
     forms::GroupBox GroupBox1{this, "GroupBox1"};
     forms::Button BitBtn1{&GroupBox1, "BitBtn1"};
@@ -110,9 +111,9 @@ public:
         std::string_view onMouseMove;
         std::string_view caption;
         forms::Rect place;
-        std::int32_t shownPrice;        // what pointing at it shows
-        forms::Label& (*field)(Game&);  // receives the item's caption
-        bool note;                      // the purchase posts the congratulation
+        std::int32_t shownPrice;                     // what pointing at it shows
+        forms::Label& (*field)(Thard&, GameState&);  // receives the item's caption
+        bool note;                                   // the purchase posts the congratulation
         std::optional<Modem> modem;
         std::string_view capacity;  // a hard disk's free space once bought; empty for other items
     };
@@ -121,7 +122,7 @@ private:
     void designWindow();
     void buy(const Item& item);
 
-    Game& game_;
+    Windows& windows_;
     std::array<Item, 48> catalogue_;
 };
 

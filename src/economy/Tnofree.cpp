@@ -1,10 +1,10 @@
 #include "economy/Tnofree.h"
 
-#include "shell/Game.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tnofree::Tnofree(Game& game) : Form(game.app, "nofree") {
+Tnofree::Tnofree(Windows& windows) : Form(windows.app(), "nofree") {
     setCaption("nofree");
     setBounds({252, 187, 192, 81});
     design(Label1, "НЕТУ СВОБОДНОГО МЕСТА...", {13, 3, 158, 13});

@@ -5,11 +5,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tnofree : public forms::Form {
 public:
-    explicit Tnofree(Game& game);
+    explicit Tnofree(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Button Button1{this, "Button1"};

@@ -1,10 +1,10 @@
 #include "economy/Tnomoney.h"
 
-#include "shell/Game.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tnomoney::Tnomoney(Game& game) : Form(game.app, "nomoney") {
+Tnomoney::Tnomoney(Windows& windows) : Form(windows.app(), "nomoney") {
     setCaption("nomoney");
     setBounds({333, 186, 116, 97});
     design(Label1, "НЕТУ ДЕНЕГ", {17, 11, 70, 13});

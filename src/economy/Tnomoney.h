@@ -5,11 +5,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tnomoney : public forms::Form {
 public:
-    explicit Tnomoney(Game& game);
+    explicit Tnomoney(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Button Button1{this, "Button1"};

@@ -1,17 +1,24 @@
 #include "economy/Tplay.h"
 
-#include "internet/Progress.h"
-#include "shell/Game.h"
+#include "game/Progress.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tplay::Tplay(Game& game) : Form(game.app, "play") {
+Tplay::Tplay(Windows& windows) : Form(windows.app(), "play") {
     setCaption("Играем...");
     setBounds({240, 190, 297, 59});
     ProgressBar1.setBounds({8, 8, 273, 16});
 
     Timer1.onTimer = [this] { Timer1Timer(); };
     onClose = [this](forms::CloseAction& action) { FormClose(action); };
+}
+
+void Tplay::start(int steps) {
+    ProgressBar1.setPosition(0);
+    ProgressBar1.setMax(steps);
+    Timer1.setTimerEnabled(true);
+    showModal();
 }
 
 void Tplay::Timer1Timer() {

@@ -6,14 +6,17 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tplay : public forms::Form {
 public:
-    explicit Tplay(Game& game);
+    explicit Tplay(Windows& windows);
 
     forms::Range ProgressBar1{this, "ProgressBar1", forms::Kind::ProgressBar};
     forms::Timer Timer1{*this, "Timer1", 1, false};
+
+    // A game starts: the bar empty with `steps` steps to go, the timer running, the window shown.
+    void start(int steps);
 
     void Timer1Timer();
     void FormClose(forms::CloseAction& action);

@@ -1,11 +1,11 @@
 #include "economy/Tsetup.h"
 
-#include "internet/Progress.h"
-#include "shell/Game.h"
+#include "game/Progress.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tsetup::Tsetup(Game& game) : Form(game.app, "setup") {
+Tsetup::Tsetup(Windows& windows) : Form(windows.app(), "setup") {
     setCaption("setup");
     setBounds({269, 134, 384, 130});
 

@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tsetup : public forms::Form {
 public:
-    explicit Tsetup(Game& game);
+    explicit Tsetup(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Range Gauge1{this, "Gauge1", forms::Kind::Gauge};

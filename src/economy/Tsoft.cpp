@@ -5,11 +5,7 @@
 #include <string_view>
 
 #include "economy/ShownAmount.h"
-#include "economy/Tgames.h"
-#include "economy/Tnofree.h"
-#include "economy/Tsetup.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -69,7 +65,8 @@ int itemLeft(Group group) { return group == Group::Games ? 19 : 11; }
 
 }  // namespace
 
-Tsoft::Tsoft(Game& game) : Form(game.app, "soft"), game_(game), catalogue_(catalogueOf(*this)) {
+Tsoft::Tsoft(Windows& windows)
+    : Form(windows.app(), "soft"), windows_(windows), catalogue_(catalogueOf(*this)) {
     setCaption("soft");
     setBounds({170, 163, 496, 199});
 
@@ -88,9 +85,9 @@ Tsoft::Tsoft(Game& game) : Form(game.app, "soft"), game_(game), catalogue_(catal
 }
 
 void Tsoft::openShop() {
-    Tmain& main = *game_.main;
+    const GameState& main = windows_.state();
     if (state::textIs(main.comp, "нет") || state::textIs(main.vint, "нет")) {
-        game_.app.error("Граждане!!!Приобретайте компьютеры и винчестеры");
+        windows_.app().error("Граждане!!!Приобретайте компьютеры и винчестеры");
         return;
     }
     enableItemsFor(main.comp.caption());
@@ -110,13 +107,13 @@ void Tsoft::enableItemsFor(std::string_view computer) {
 
 // The space taken is the size shown last in `mb`, whichever item showed it.
 void Tsoft::install(const Item& item) {
-    Tmain& main = *game_.main;
+    GameState& main = windows_.state();
     if (!shownAmountFits(mb, main.free)) {
-        game_.nofree->showModal();
+        windows_.open(WindowId::nofree);
         return;
     }
-    if (item.group == Group::Games) game_.games->enableGame(item.game);
-    game_.setup->showModal();
+    if (item.group == Group::Games) windows_.enableGame(item.game);
+    windows_.open(WindowId::setup);
     if (item.group == Group::Os) main.os.setCaption(item.button.caption());
     if (item.group == Group::Antivirus) main.prg.setCaption(item.button.caption());
     payShownAmount(main.free, mb);

@@ -11,11 +11,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tsoft : public forms::Form {
 public:
-    explicit Tsoft(Game& game);
+    explicit Tsoft(Windows& windows);
     // The software rule of the main window's software button: refuses without a computer or a
     // hard disk, enables the items the computer can run, and shows the shop.
     void openShop();
@@ -67,7 +67,7 @@ private:
     void install(const Item& item);
     void enableItemsFor(std::string_view computer);
 
-    Game& game_;
+    Windows& windows_;
     std::array<Item, 18> catalogue_;
 };
 

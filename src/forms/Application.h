@@ -80,6 +80,9 @@ public:
     void setTitleFromExecutable(std::string_view path);
 
     const std::vector<Form*>& forms() const { return forms_; }
+    // The program's state fields, in the order a platform lists them (the headless `state`).
+    const std::vector<const Control*>& stateFields() const { return stateFields_; }
+    void setStateFields(std::vector<const Control*> fields) { stateFields_ = std::move(fields); }
     Form* findForm(std::string_view name) const;
     // The program's main form: the first one created. Closing it ends the program.
     Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
@@ -162,6 +165,7 @@ private:
     Scheduler scheduler_;
     std::string title_ = "zubrix";
     std::vector<Form*> forms_;
+    std::vector<const Control*> stateFields_;
     std::vector<Frame> frames_;
     bool ended_ = false;
     bool boxesDropped_ = false;

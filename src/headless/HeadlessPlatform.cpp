@@ -131,25 +131,17 @@ std::string describe(const forms::Control& c) {
     return out;
 }
 
+// The game's state fields, as the game lists them: a timer by its state, any other by its text.
 std::string describeState(const forms::Application& app) {
-    static const char* const kFields[] = {"main.money",  "main.free",  "main.work", "main.comp",
-                                          "main.vint",   "main.ozu",   "main.cdr",  "main.snd",
-                                          "main.os",     "main.prg",   "main.mdm",  "main.Label19",
-                                          "bank.Label5", "bank.Label4"};
     std::string out;
-    for (const char* path : kFields) {
-        std::string p(path);
-        std::size_t dot = p.find('.');
-        forms::Form* form = app.findForm(p.substr(0, dot));
-        forms::Control* field = form ? form->find(p.substr(dot + 1)) : nullptr;
-        out += p + "=" + quote(field ? field->caption() : std::string()) + "\n";
-    }
-    forms::Form* main = app.findForm("main");
-    if (auto* timer = main ? main->find("Timer1") : nullptr;
-        timer && timer->kind() == Kind::Timer) {
-        const auto& t = static_cast<const forms::Timer&>(*timer);
-        out += "main.Timer1 enabled=" + flag(t.timerEnabled()) + " interval=" + num(t.interval()) +
-               "\n";
+    for (const forms::Control* field : app.stateFields()) {
+        out += field->form().name() + "." + field->name();
+        if (field->kind() == Kind::Timer) {
+            const auto& t = static_cast<const forms::Timer&>(*field);
+            out += " enabled=" + flag(t.timerEnabled()) + " interval=" + num(t.interval()) + "\n";
+        } else {
+            out += "=" + quote(field->caption()) + "\n";
+        }
     }
     return out;
 }

@@ -1,12 +1,12 @@
 #include "info/TAboutBox.h"
 
-#include "info/Lettering.h"
-#include "shell/Addresses.h"
-#include "shell/Game.h"
+#include "game/Addresses.h"
+#include "game/Lettering.h"
+#include "game/Windows.h"
 
 namespace game {
 
-TAboutBox::TAboutBox(Game& game) : Form(game.app, "AboutBox") {
+TAboutBox::TAboutBox(Windows& windows) : Form(windows.app(), "AboutBox") {
     setCaption("About");
     setClientSize(333, 201);
     setCentered(true);

@@ -9,11 +9,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class TAboutBox : public forms::Form {
 public:
-    explicit TAboutBox(Game& game);
+    explicit TAboutBox(Windows& windows);
 
     forms::Panel Panel1{this, "Panel1"};
     forms::Image ProgramIcon{&Panel1, "ProgramIcon"};

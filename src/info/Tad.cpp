@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "info/Lettering.h"
-#include "shell/Addresses.h"
-#include "shell/Game.h"
+#include "game/Addresses.h"
+#include "game/Lettering.h"
+#include "game/Windows.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void offer(forms::Label& label, const char* text, int blanks, const char* price,
 
 }  // namespace
 
-Tad::Tad(Game& game) : Form(game.app, "ad") {
+Tad::Tad(Windows& windows) : Form(windows.app(), "ad") {
     setCaption("Реклама");
     setBounds({218, 160, 359, 199});
 

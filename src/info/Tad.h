@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tad : public forms::Form {
 public:
-    explicit Tad(Game& game);
+    explicit Tad(Windows& windows);
 
     forms::Label OvcLabel1{this, "OvcLabel1"};
     forms::Label Label1{this, "Label1"};

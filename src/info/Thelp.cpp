@@ -1,12 +1,12 @@
 #include "info/Thelp.h"
 
-#include "shell/Addresses.h"
-#include "shell/Game.h"
+#include "game/Addresses.h"
+#include "game/Windows.h"
 #include "state/TextFile.h"
 
 namespace game {
 
-Thelp::Thelp(Game& game) : Form(game.app, "help"), game_(game) {
+Thelp::Thelp(Windows& windows) : Form(windows.app(), "help"), windows_(windows) {
     setCaption("help");
     setBounds({223, 136, 323, 239});
 
@@ -26,7 +26,7 @@ void Thelp::FormActivate() {
     Memo1.setLines({});
     auto text = state::readTextFile(state::findDataFile("help.txt"));
     if (!text) {
-        game_.app.error("Не вижу файла help.txt");
+        windows_.app().error("Не вижу файла help.txt");
         return;
     }
     Memo1.setText(*text);

@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Thelp : public forms::Form {
 public:
-    explicit Thelp(Game& game);
+    explicit Thelp(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Memo Memo1{this, "Memo1"};
@@ -19,7 +19,7 @@ public:
     void FormActivate();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

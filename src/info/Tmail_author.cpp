@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "info/Lettering.h"
-#include "shell/Addresses.h"
-#include "shell/Game.h"
+#include "game/Addresses.h"
+#include "game/Lettering.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tmail_author::Tmail_author(Game& game) : Form(game.app, "mail_author") {
+Tmail_author::Tmail_author(Windows& windows) : Form(windows.app(), "mail_author") {
     setCaption("комментарий к игре");
     setBounds({266, 214, 277, 167});
 

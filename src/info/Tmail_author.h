@@ -5,11 +5,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tmail_author : public forms::Form {
 public:
-    explicit Tmail_author(Game& game);
+    explicit Tmail_author(Windows& windows);
 
     forms::Label OvcRotatedLabel1{this, "OvcRotatedLabel1"};
     forms::Label OvcRotatedLabel2{this, "OvcRotatedLabel2"};

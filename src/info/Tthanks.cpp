@@ -1,7 +1,7 @@
 #include "info/Tthanks.h"
 
-#include "info/Lettering.h"
-#include "shell/Game.h"
+#include "game/Lettering.h"
+#include "game/Windows.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ constexpr int kLineLeft = 10;
 constexpr int kLineHeight = 20;
 }  // namespace
 
-Tthanks::Tthanks(Game& game) : Form(game.app, "thanks"), game_(game) {
+Tthanks::Tthanks(Windows& windows) : Form(windows.app(), "thanks"), windows_(windows) {
     setCaption("Благодарности");
     setBounds({207, 108, 318, 173});
 
@@ -38,7 +38,7 @@ Tthanks::Tthanks(Game& game) : Form(game.app, "thanks"), game_(game) {
 
 // The window closes only once the thanks have been confirmed.
 void Tthanks::Button1Click() {
-    game_.app.plain("Еще раз всем СПАСИБО!!!");
+    windows_.app().plain("Еще раз всем СПАСИБО!!!");
     close();
 }
 

@@ -5,11 +5,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tthanks : public forms::Form {
 public:
-    explicit Tthanks(Game& game);
+    explicit Tthanks(Windows& windows);
 
     forms::Label OvcRotatedLabel1{this, "OvcRotatedLabel1"};
     forms::Label OvcRotatedLabel2{this, "OvcRotatedLabel2"};
@@ -23,7 +23,7 @@ public:
     void Button1Click();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "internet/Taska.h"
 
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Taska::Taska(Game& game) : Form(game.app, "aska"), game_(game) {
+Taska::Taska(Windows& windows) : Form(windows.app(), "aska"), windows_(windows) {
     setCaption("Аська");
     setBounds({231, 159, 269, 55});
     design(Label1, kNoMessages, {19, 10, 79, 13});
@@ -14,7 +13,7 @@ Taska::Taska(Game& game) : Form(game.app, "aska"), game_(game) {
 
 void Taska::postNote(std::string_view text) {
     Label1.setCaption(text);
-    game_.main->SpeedButton1.setCaption("!");
+    windows_.setNoteMark();
 }
 
 void Taska::FormCloseQuery(bool& canClose) {

@@ -8,13 +8,13 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 inline constexpr std::string_view kNoMessages = "Нет сообщений";
 
 class Taska : public forms::Form {
 public:
-    explicit Taska(Game& game);
+    explicit Taska(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
 
@@ -24,7 +24,7 @@ public:
     void FormCloseQuery(bool& canClose);
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "internet/Tcreate1.h"
 
-#include "info/Tmail_author.h"
-#include "internet/Tmail.h"
-#include "shell/Game.h"
+#include "game/Windows.h"
 
 namespace game {
 
@@ -12,7 +10,7 @@ constexpr std::string_view kJobsLetter =
     "to jobs@zubrix.example find work for mi player@zubrix.example ";
 }  // namespace
 
-Tcreate1::Tcreate1(Game& game) : Form(game.app, "create1"), game_(game) {
+Tcreate1::Tcreate1(Windows& windows) : Form(windows.app(), "create1"), windows_(windows) {
     setCaption("отправка почты");
     setBounds({169, 132, 359, 158});
     design(Memo1, "", {135, 11, 210, 110});
@@ -33,8 +31,8 @@ void Tcreate1::FormActivate() { Memo1.setText(""); }
 
 void Tcreate1::send(std::string_view letter, std::string_view reply) {
     Memo1.setText(letter);
-    game_.app.information("Письмо отправлено");
-    game_.mail->Label1.setCaption(reply);
+    windows_.app().information("Письмо отправлено");
+    windows_.setMailReply(reply);
 }
 
 void Tcreate1::RadioButton1Click() { send(kJobsLetter, "К сожалению для вас нет работы"); }
@@ -49,6 +47,6 @@ void Tcreate1::RadioButton3Click() {
 
 void Tcreate1::RadioButton4Click() { send("Хочу ваш прайс ", "У нас всё дорого"); }
 
-void Tcreate1::RadioButton5Click() { game_.mail_author->showModal(); }
+void Tcreate1::RadioButton5Click() { windows_.open(WindowId::mail_author); }
 
 }  // namespace game

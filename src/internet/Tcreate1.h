@@ -9,11 +9,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tcreate1 : public forms::Form {
 public:
-    explicit Tcreate1(Game& game);
+    explicit Tcreate1(Windows& windows);
 
     forms::Memo Memo1{this, "Memo1"};
     forms::RadioButton RadioButton1{this, "RadioButton1"};
@@ -33,7 +33,7 @@ private:
     // The letter goes into the memo, the player is told it has gone, the reply comes in.
     void send(std::string_view letter, std::string_view reply);
 
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "internet/Tdownload.h"
 
-#include "internet/Progress.h"
-#include "shell/Game.h"
+#include "game/Progress.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tdownload::Tdownload(Game& game) : Form(game.app, "download"), game_(game) {
+Tdownload::Tdownload(Windows& windows) : Form(windows.app(), "download"), windows_(windows) {
     setCaption("Downloading");
     setBounds({146, 154, 396, 90});
     design(Label1, "Идёт скачивание Ждите....", {126, 11, 136, 13});
@@ -19,7 +19,7 @@ void Tdownload::FormActivate() { Timer1.setTimerEnabled(true); }
 void Tdownload::Timer1Timer() {
     if (!stepProgress(ProgressBar1)) return;
     restartProgress(ProgressBar1, Timer1);
-    game_.app.information("Скачивание файла завершено");
+    windows_.app().information("Скачивание файла завершено");
     close();
 }
 

@@ -7,11 +7,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tdownload : public forms::Form {
 public:
-    explicit Tdownload(Game& game);
+    explicit Tdownload(Windows& windows);
 
     forms::Timer Timer1{*this, "Timer1", 10, false};
 
@@ -22,7 +22,7 @@ public:
     void Timer1Timer();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
-#include "internet/Progress.h"
-#include "internet/Taska.h"
-#include "shell/Game.h"
-#include "shell/Tform1.h"
-#include "shell/Tmain.h"
+#include "game/Progress.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -16,7 +13,7 @@ constexpr std::int32_t kCaughtAt = 10000;  // the bank catches a player this ric
 constexpr std::int32_t kPay = 25;
 }  // namespace
 
-Thack::Thack(Game& game) : Form(game.app, "hack"), game_(game) {
+Thack::Thack(Windows& windows) : Form(windows.app(), "hack"), windows_(windows) {
     setCaption("hack");
     setBounds({186, 162, 323, 73});
     design(hack, "HACKING WAIT A MINUTE", {87, 3, 134, 13});
@@ -29,17 +26,17 @@ Thack::Thack(Game& game) : Form(game.app, "hack"), game_(game) {
 void Thack::hackSite() { showModal(); }
 
 void Thack::hackBank() {
-    if (state::readNumber(game_.main->money) < kCaughtAt) {
+    if (state::readNumber(windows_.state().money) < kCaughtAt) {
         showModal();
         return;
     }
-    game_.app.information("Вас скрутили как Хакера");
-    game_.main->money.setCaption("0");
-    game_.form1->close();
+    windows_.app().information("Вас скрутили как Хакера");
+    windows_.state().money.setCaption("0");
+    windows_.endProgram();
 }
 
 void Thack::hackUrl() {
-    game_.aska->postNote("Успешно хакнули");
+    windows_.postNote("Успешно хакнули");
     showModal();
 }
 
@@ -50,8 +47,8 @@ void Thack::FormDeactivate() { Timer1.setTimerEnabled(false); }
 void Thack::Timer1Timer() {
     if (!stepProgress(ProgressBar1)) return;
     restartProgress(ProgressBar1, Timer1);
-    state::addNumber(game_.main->money, kPay);
-    game_.app.information("Вы успешно заработали 25$!!!");
+    state::addNumber(windows_.state().money, kPay);
+    windows_.app().information("Вы успешно заработали 25$!!!");
     close();
 }
 

@@ -7,11 +7,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Thack : public forms::Form {
 public:
-    explicit Thack(Game& game);
+    explicit Thack(Windows& windows);
 
     // The label bears the window's own name.
     forms::Label hack{this, "hack"};
@@ -28,7 +28,7 @@ public:
     void Timer1Timer();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -4,12 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "internet/Progress.h"
-#include "internet/Tdownload.h"
-#include "internet/Thack.h"
-#include "internet/Tmail.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Progress.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 
 namespace game {
@@ -54,7 +50,7 @@ std::string_view phaseAt(int progress) {
 
 }  // namespace
 
-Tinternet::Tinternet(Game& game) : Form(game.app, "internet"), game_(game) {
+Tinternet::Tinternet(Windows& windows) : Form(windows.app(), "internet"), windows_(windows) {
     setCaption("internet");
     setBounds({158, 192, 540, 194});
     design(Label1, "Подключение", {2, 15, 69, 13});
@@ -127,8 +123,8 @@ void Tinternet::enableCommands(bool on) {
 }
 
 void Tinternet::goOnline() {
-    if (state::textIs(game_.main->mdm, "нет")) {
-        game_.app.error("Приобретите модем");
+    if (state::textIs(windows_.state().mdm, "нет")) {
+        windows_.app().error("Приобретите модем");
         return;
     }
     Timer1.setTimerEnabled(true);
@@ -143,7 +139,7 @@ void Tinternet::Timer1Timer() {
     enableCommands(true);
     restartProgress(Gauge1, Timer1);
     Label1.setCaption("connect ok");
-    game_.app.information("Вы законнектились на 33,6");
+    windows_.app().information("Вы законнектились на 33,6");
 }
 
 void Tinternet::Button1Click() {
@@ -159,7 +155,7 @@ void Tinternet::Button2Click() {
 void Tinternet::Button3Click() {
     showPrograms(false);
     showTargets(false);
-    game_.mail->showModal();
+    windows_.open(WindowId::mail);
 }
 
 void Tinternet::Button4Click() {
@@ -170,14 +166,14 @@ void Tinternet::Button4Click() {
     close();
 }
 
-void Tinternet::Button5Click() { game_.download->showModal(); }
+void Tinternet::Button5Click() { windows_.open(WindowId::download); }
 
-void Tinternet::Button6Click() { game_.hack->hackBank(); }
-void Tinternet::Button7Click() { game_.hack->hackSite(); }
-void Tinternet::Button8Click() { game_.hack->hackSite(); }
-void Tinternet::Button9Click() { game_.hack->hackUrl(); }
-void Tinternet::Button10Click() { game_.hack->hackSite(); }
-void Tinternet::Button11Click() { game_.hack->hackSite(); }
+void Tinternet::Button6Click() { windows_.startHack(HackTarget::Bank); }
+void Tinternet::Button7Click() { windows_.startHack(HackTarget::Site); }
+void Tinternet::Button8Click() { windows_.startHack(HackTarget::Site); }
+void Tinternet::Button9Click() { windows_.startHack(HackTarget::Url); }
+void Tinternet::Button10Click() { windows_.startHack(HackTarget::Site); }
+void Tinternet::Button11Click() { windows_.startHack(HackTarget::Site); }
 
 void Tinternet::FormCloseQuery(bool& canClose) {
     showTargets(false);

@@ -8,11 +8,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tinternet : public forms::Form {
 public:
-    explicit Tinternet(Game& game);
+    explicit Tinternet(Windows& windows);
 
     forms::Timer Timer1{*this, "Timer1", 1, false};
 
@@ -68,7 +68,7 @@ private:
     void showTargets(bool on);
     void enableCommands(bool on);
 
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "internet/Tmail.h"
 
-#include "internet/Tcreate1.h"
-#include "shell/Game.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tmail::Tmail(Game& game) : Form(game.app, "mail"), game_(game) {
+Tmail::Tmail(Windows& windows) : Form(windows.app(), "mail"), windows_(windows) {
     setCaption("електронная почта");
     setBounds({182, 215, 496, 137});
     design(Label1, "Писем нет", {213, 44, 54, 13});
@@ -22,7 +21,7 @@ void Tmail::Button1Click() { Label1.show(); }
 
 void Tmail::Button2Click() {
     Label1.hide();
-    game_.create1->showModal();
+    windows_.open(WindowId::create1);
 }
 
 void Tmail::Button3Click() { close(); }

@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tmail : public forms::Form {
 public:
-    explicit Tmail(Game& game);
+    explicit Tmail(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Button Button1{this, "Button1"};
@@ -22,7 +22,7 @@ public:
     void Button3Click();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

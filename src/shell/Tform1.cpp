@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "info/Thelp.h"
-#include "shell/Addresses.h"
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Addresses.h"
+#include "game/Windows.h"
 
 namespace game {
 
@@ -21,7 +19,7 @@ constexpr int kLineStep = 2;
 constexpr int kAgreementLeft = -880;
 }  // namespace
 
-Tform1::Tform1(Game& game) : Form(game.app, "form1"), game_(game) {
+Tform1::Tform1(Windows& windows) : Form(windows.app(), "form1"), windows_(windows) {
     setCaption("Введите имя:");
     setBounds({214, 178, 0, 0});
     setClientSize(262, 83);
@@ -62,7 +60,7 @@ void Tform1::FormActivate() {
 void Tform1::Timer1Timer() {
     Label2.setLeft(Label2.left() - kLineStep);
     if (Label2.left() == kAgreementLeft) {
-        game_.app.information("Если вы согласны с этими условиями нажмите OK");
+        windows_.app().information("Если вы согласны с этими условиями нажмите OK");
         Button1.setEnabled(true);
     }
 }
@@ -79,15 +77,15 @@ void Tform1::Button2Click() {
     }
 }
 
-void Tform1::SpeedButton1Click() { game_.help->showModal(); }
+void Tform1::SpeedButton1Click() { windows_.open(WindowId::help); }
 
 void Tform1::Button1Click() {
     if (Edit1.caption().empty()) {
-        game_.app.error("Пожалуйста введите имя");
+        windows_.app().error("Пожалуйста введите имя");
         return;
     }
     hideForm();
-    game_.main->showModal();
+    windows_.open(WindowId::main);
     close();
 }
 

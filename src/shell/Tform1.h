@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tform1 : public forms::Form {
 public:
-    explicit Tform1(Game& game);
+    explicit Tform1(Windows& windows);
 
     forms::SpeedButton SpeedButton1{this, "SpeedButton1"};
     forms::Label Label1{this, "Label1"};
@@ -30,7 +30,7 @@ public:
     void Button1Click();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 // The terms of use that scroll along the start window.

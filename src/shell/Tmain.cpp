@@ -5,24 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "economy/TForm14.h"
-#include "economy/TForm4.h"
-#include "economy/Tbank.h"
-#include "economy/Thard.h"
-#include "economy/Tsoft.h"
-#include "info/TAboutBox.h"
-#include "info/Tad.h"
-#include "info/Thelp.h"
-#include "info/Tmail_author.h"
-#include "info/Tthanks.h"
-#include "internet/Taska.h"
-#include "internet/Tinternet.h"
-#include "shell/Addresses.h"
-#include "shell/Game.h"
-#include "shell/Tform1.h"
-#include "shell/Tpause.h"
-#include "shell/Tsize.h"
-#include "shell/Tspeed.h"
+#include "game/Addresses.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 #include "state/NumberText.h"
 #include "state/TextFile.h"
@@ -130,7 +114,7 @@ std::string readCaption(const forms::MenuItem& item) {
 
 }  // namespace
 
-Tmain::Tmain(Game& game) : Form(game.app, "main"), game_(game) {
+Tmain::Tmain(Windows& windows) : Form(windows.app(), "main"), windows_(windows) {
     setCaption("");
     setMainMenu(&MainMenu1);
     setBounds({240, 122, 0, 0});
@@ -332,16 +316,16 @@ void Tmain::FormCreate() {
     try {
         MediaPlayer1.play();
     } catch (const forms::Failure&) {
-        game_.app.error("Немогу играть музыку");
+        windows_.app().error("Немогу играть музыку");
     }
 }
 
 void Tmain::FormActivate() {
-    const std::string& name = game_.form1->Edit1.caption();
+    const std::string& name = windows_.playerName();
     if (name == "zorvik" || name == "зорвик") {
         setCaption("ZIZAV-administrator");
         money.setCaption("100000");
-        game_.app.information(
+        windows_.app().information(
             "Здраствуйте Зорвик!Кто бы вы нибыли, но благодаря своему имени вы заработали "
             "100000. ");
     } else {
@@ -354,31 +338,28 @@ void Tmain::FormActivate() {
     Timer3.setTimerEnabled(true);
 }
 
-void Tmain::Button1Click() {
-    game_.Form4->unlockJobs();
-    game_.Form4->showModal();
-}
+void Tmain::Button1Click() { windows_.open(WindowId::Form4); }
 
 void Tmain::Button2Click() {
     if (readNumber(money) > 0) {
-        game_.hard->showModal();
+        windows_.open(WindowId::hard);
         return;
     }
-    game_.app.information("Никакого железа не будет!Посчитайте свой деньги");
-    game_.app.platform().launch("calc");
+    windows_.app().information("Никакого железа не будет!Посчитайте свой деньги");
+    windows_.app().platform().launch("calc");
 }
 
-void Tmain::Button3Click() { game_.soft->openShop(); }
+void Tmain::Button3Click() { windows_.open(WindowId::soft); }
 
-void Tmain::Button5Click() { game_.internet->goOnline(); }
+void Tmain::Button5Click() { windows_.open(WindowId::internet); }
 
-void Tmain::Button6Click() { game_.Form14->showModal(); }
+void Tmain::Button6Click() { windows_.open(WindowId::Form14); }
 
-void Tmain::Button4Click() { game_.bank->showModal(); }
+void Tmain::Button4Click() { windows_.open(WindowId::bank); }
 
 void Tmain::SpeedButton1Click() {
     SpeedButton1.setCaption("");
-    game_.aska->showModal();
+    windows_.open(WindowId::aska);
 }
 
 void Tmain::hint(const char* text) { StatusBar1.setPanelText(1, text); }
@@ -392,41 +373,51 @@ void Tmain::Button4MouseMove() { hint("сам догадайся"); }
 void Tmain::SpeedButton1MouseMove() { hint("Ася"); }
 
 void Tmain::FormCloseQuery(bool& canClose) {
-    game_.app.information("До свидания!!!!");
+    windows_.app().information("До свидания!!!!");
     canClose = true;
 }
 
-void Tmain::FormClose(forms::CloseAction&) { game_.form1->close(); }
+void Tmain::FormClose(forms::CloseAction&) { windows_.endProgram(); }
 
 void Tmain::N15Click() { close(); }
-void Tmain::N20Click() { game_.pause->showModal(); }
-void Tmain::N29Click() { game_.thanks->showModal(); }
-void Tmain::N34Click() { game_.ad->showModal(); }
-void Tmain::N31Click() { game_.mail_author->showModal(); }
-void Tmain::N7Click() { game_.AboutBox->showModal(); }
-void Tmain::N2Click() { game_.help->showModal(); }
+void Tmain::N20Click() { windows_.open(WindowId::pause); }
+void Tmain::N29Click() { windows_.open(WindowId::thanks); }
+void Tmain::N34Click() { windows_.open(WindowId::ad); }
+void Tmain::N31Click() { windows_.open(WindowId::mail_author); }
+void Tmain::N7Click() { windows_.open(WindowId::AboutBox); }
+void Tmain::N2Click() { windows_.open(WindowId::help); }
 
 void Tmain::Timer1Timer() {
     addNumber(money, 1);
-    if (textIs(money, "1000")) game_.app.information("Поздравляем вы перевалили за 1000");
+    if (textIs(money, "1000")) windows_.app().information("Поздравляем вы перевалили за 1000");
     if (readNumber(money) <= 10) {
         addNumber(money, 100);
-        game_.app.platform().sendCommand("Set cdaudio door open wait");
-        game_.app.information("Типа киньте в CD-ROOM 50$ и нажмите OK");
-        game_.app.platform().sendCommand("Set cdaudio door close wait");
+        windows_.app().platform().sendCommand("Set cdaudio door open wait");
+        windows_.app().information("Типа киньте в CD-ROOM 50$ и нажмите OK");
+        windows_.app().platform().sendCommand("Set cdaudio door close wait");
     }
     if (readNumber(money) == 0) {
-        game_.app.information("Вы в натуре задолжали банку миллион $ и типа повесились.");
-        game_.app.information(std::string("Последнюю версию программы ищите ") +
-                              kLatestVersionPage);
-        game_.form1->close();
+        windows_.app().information("Вы в натуре задолжали банку миллион $ и типа повесились.");
+        windows_.app().information(std::string("Последнюю версию программы ищите ") +
+                                   kLatestVersionPage);
+        windows_.endProgram();
+    }
+}
+
+void Tmain::pauseClock(bool paused) {
+    if (!work.caption().empty()) Timer1.setTimerEnabled(!paused);
+    Timer2.setTimerEnabled(!paused);
+    if (paused) {
+        MediaPlayer1.pause();
+    } else {
+        MediaPlayer1.play();
     }
 }
 
 void Tmain::Timer2Timer() {
     state::subtractNumber(Label19, 1);
     if (readNumber(Label19) == 0) {
-        game_.app.information("У вас настроение на нули и вы типа повесились!!!");
+        windows_.app().information("У вас настроение на нули и вы типа повесились!!!");
         close();
     }
 }
@@ -440,32 +431,28 @@ void Tmain::Timer4Timer() {
     for (const ScheduleRow& row : kSchedule) {
         if (!textIs(money, row.amount)) continue;
         SpeedButton1.setCaption("!");
-        if (!row.note.empty()) game_.aska->Label1.setCaption(row.note);
+        if (!row.note.empty()) windows_.setNoteText(row.note);
         addNumber(money, 1);
     }
 }
 
 void Tmain::Panel1MouseMove() {
     if (readNumber(money) != kMillion) return;
-    forms::MsgButton answer = game_.app.messageBox(
+    forms::MsgButton answer = windows_.app().messageBox(
         forms::MessageIcon::Information, "Information",
         "Поздравляю вас вы набрали миллион,таким образом вы выигрываете игру!!!Играть дальше?",
         {forms::MsgButton::Yes, forms::MsgButton::No});
     money.setCaption("0");
-    if (answer == forms::MsgButton::No) game_.form1->close();
-}
-
-std::array<forms::Label*, 8> Tmain::equipment() {
-    return {&comp, &vint, &ozu, &cdr, &snd, &os, &prg, &mdm};
+    if (answer == forms::MsgButton::No) windows_.endProgram();
 }
 
 void Tmain::saveGame() {
     std::vector<std::string> lines{Memo1.lines().empty() ? std::string() : Memo1.lines().front(),
                                    money.caption(), free.caption(), work.caption(),
                                    state::toText(Timer1.interval())};
-    for (const forms::Label* slot : equipment()) lines.push_back(slot->caption());
+    for (const forms::Label* slot : state_.equipment()) lines.push_back(slot->caption());
     Memo1.setLines(std::move(lines));
-    if (!game_.app.runDialog(SaveDialog1)) return;
+    if (!windows_.app().runDialog(SaveDialog1)) return;
     if (!state::writeTextFile(SaveDialog1.fileName, Memo1.lines())) {
         throw forms::Failure("Cannot create file " + fullName(SaveDialog1.fileName));
     }
@@ -480,51 +467,47 @@ void Tmain::loadGame(const std::string& fileName) {
     work.setCaption(lineAt(lines, 3));
     Timer1.setInterval(state::toInt(lineAt(lines, 4)));
     std::size_t index = 5;
-    for (forms::Label* slot : equipment()) slot->setCaption(lineAt(lines, index++));
+    for (forms::Label* slot : state_.equipment()) slot->setCaption(lineAt(lines, index++));
     StatusBar1.setPanelText(0, "загружена");
 }
 
 void Tmain::N11Click() {
     saveGame();
-    game_.aska->postNote("Вам повезло-игра кажеться сохранилась!");
+    windows_.postNote("Вам повезло-игра кажеться сохранилась!");
 }
 
 void Tmain::N19Click() { saveGame(); }
 
 void Tmain::N14Click() {
-    if (!game_.app.runDialog(OpenDialog1)) return;
+    if (!windows_.app().runDialog(OpenDialog1)) return;
     try {
         loadGame(OpenDialog1.fileName);
     } catch (const forms::Failure&) {
-        game_.app.plain("Зря зря вы вскрывали сейв");
-        game_.form1->close();
+        windows_.app().plain("Зря зря вы вскрывали сейв");
+        windows_.endProgram();
         return;
     }
-    game_.aska->postNote("Вам повезло-игра кажеться загрузилась!");
+    windows_.postNote("Вам повезло-игра кажеться загрузилась!");
 }
 
 void Tmain::N18Click() {
-    if (game_.app.runDialog(OpenDialog1)) loadGame(OpenDialog1.fileName);
+    if (windows_.app().runDialog(OpenDialog1)) loadGame(OpenDialog1.fileName);
 }
 
 void Tmain::N4Click() {
-    if (game_.app.runDialog(FontDialog1)) Panel1.setFont(FontDialog1.font);
+    if (windows_.app().runDialog(FontDialog1)) Panel1.setFont(FontDialog1.font);
 }
 
 void Tmain::N5Click() {
-    if (game_.app.runDialog(ColorDialog1)) Panel1.setColor(ColorDialog1.color);
+    if (windows_.app().runDialog(ColorDialog1)) Panel1.setColor(ColorDialog1.color);
 }
 
-void Tmain::N16Click() {
-    game_.size->Edit1.setCaption(state::toText(height()));
-    game_.size->Edit2.setCaption(state::toText(width()));
-    game_.size->showModal();
-}
+void Tmain::N16Click() { windows_.openSize(height(), width()); }
 
 void Tmain::N17Click() {
     setHeight(kStandardHeight);
     setWidth(kStandardWidth);
-    game_.app.information("Окну преданы стандартные рвзмеры");
+    windows_.app().information("Окну преданы стандартные рвзмеры");
 }
 
 void Tmain::N22Click() {
@@ -535,10 +518,7 @@ void Tmain::N22Click() {
 void Tmain::StayOnTop1Click() {
     const bool onTop = !StayOnTop1.checked();
     StayOnTop1.setChecked(onTop);
-    const std::array<forms::Form*, 8> windows{
-        this,       game_.pause,    game_.Form4,       game_.hard,
-        game_.soft, game_.internet, game_.mail_author, game_.bank};
-    for (forms::Form* window : windows) window->setStayOnTop(onTop);
+    windows_.setStayOnTop(onTop);
 }
 
 void Tmain::N25Click() {
@@ -553,10 +533,10 @@ void Tmain::N25Click() {
     }
 }
 
-void Tmain::N26Click() { game_.speed->showModal(); }
+void Tmain::N26Click() { windows_.open(WindowId::speed); }
 
 void Tmain::N27Click() {
-    if (!game_.app.runDialog(OpenDialog1)) return;
+    if (!windows_.app().runDialog(OpenDialog1)) return;
     Label20.setCaption(withLineBreaks(readFile(OpenDialog1.fileName)));
     Label20.setLeft(kLineStartLeft);
 }

@@ -9,14 +9,15 @@
 
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "game/GameState.h"
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tmain : public forms::Form {
 public:
-    explicit Tmain(Game& game);
+    explicit Tmain(Windows& windows);
 
     forms::MenuItem MainMenu1{*this, "MainMenu1"};
     forms::MenuItem N3{*this, "N3", &MainMenu1};
@@ -109,6 +110,11 @@ public:
     forms::Dialog OpenDialog1;
     forms::Dialog SaveDialog1;
 
+    // The game's state, held by this window's fields and its wage timer.
+    GameState& state() { return state_; }
+    // The pause: the wage (with a job), the mood and the music stop, or run again.
+    void pauseClock(bool paused);
+
     // Creation, activation and the command buttons.
     void FormCreate();
     void FormActivate();
@@ -176,14 +182,13 @@ private:
     void bindSettings();
     void hint(const char* text);
 
-    // The eight equipment slots, in the order of the saved game's lines 6 to 13.
-    std::array<forms::Label*, 8> equipment();
     // Save: the buffer's header line and the twelve current values into Memo1, then the save
     // dialog and the file. Load: the open dialog's file into Memo1 and the fields.
     void saveGame();
     void loadGame(const std::string& fileName);
 
-    Game& game_;
+    Windows& windows_;
+    GameState state_{money, free, work, comp, vint, ozu, cdr, snd, os, prg, mdm, Label19, Timer1};
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "shell/Tpause.h"
 
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 
 namespace game {
 
-Tpause::Tpause(Game& game) : Form(game.app, "pause"), game_(game) {
+Tpause::Tpause(Windows& windows) : Form(windows.app(), "pause"), windows_(windows) {
     setCaption("Пауза");
     setBounds({258, 186, 282, 119});
     design(Label1, "Нажмите OK для продолжения", {65, 14, 157, 13});
@@ -18,18 +17,8 @@ Tpause::Tpause(Game& game) : Form(game.app, "pause"), game_(game) {
     BitBtn1.onClick = [this] { BitBtn1Click(); };
 }
 
-void Tpause::FormActivate() {
-    Tmain& main = *game_.main;
-    if (!main.work.caption().empty()) main.Timer1.setTimerEnabled(false);
-    main.Timer2.setTimerEnabled(false);
-    main.MediaPlayer1.pause();
-}
+void Tpause::FormActivate() { windows_.pauseGame(true); }
 
-void Tpause::BitBtn1Click() {
-    Tmain& main = *game_.main;
-    if (!main.work.caption().empty()) main.Timer1.setTimerEnabled(true);
-    main.Timer2.setTimerEnabled(true);
-    main.MediaPlayer1.play();
-}
+void Tpause::BitBtn1Click() { windows_.pauseGame(false); }
 
 }  // namespace game

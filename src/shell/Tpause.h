@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tpause : public forms::Form {
 public:
-    explicit Tpause(Game& game);
+    explicit Tpause(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Label Label2{this, "Label2"};
@@ -20,7 +20,7 @@ public:
     void BitBtn1Click();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

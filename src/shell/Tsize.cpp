@@ -1,12 +1,12 @@
 #include "shell/Tsize.h"
 
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
+#include "state/NumberText.h"
 
 namespace game {
 
-Tsize::Tsize(Game& game) : Form(game.app, "size"), game_(game) {
+Tsize::Tsize(Windows& windows) : Form(windows.app(), "size"), windows_(windows) {
     setCaption("Установка размера");
     setBounds({206, 140, 351, 137});
     design(Label1, "ВЫСОТА", {36, 6, 46, 13});
@@ -19,10 +19,16 @@ Tsize::Tsize(Game& game) : Form(game.app, "size"), game_(game) {
     Button2.onClick = [this] { Button2Click(); };
 }
 
+void Tsize::openWith(int height, int width) {
+    Edit1.setCaption(state::toText(height));
+    Edit2.setCaption(state::toText(width));
+    showModal();
+}
+
 // The height first: a bad width fails after the height has been applied.
 void Tsize::Button1Click() {
-    game_.main->setHeight(state::readNumber(Edit1));
-    game_.main->setWidth(state::readNumber(Edit2));
+    windows_.mainWindow().setHeight(state::readNumber(Edit1));
+    windows_.mainWindow().setWidth(state::readNumber(Edit2));
 }
 
 void Tsize::Button2Click() { close(); }

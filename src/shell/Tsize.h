@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tsize : public forms::Form {
 public:
-    explicit Tsize(Game& game);
+    explicit Tsize(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Edit Edit1{this, "Edit1"};
@@ -19,11 +19,14 @@ public:
     forms::Button Button1{this, "Button1"};
     forms::Button Button2{this, "Button2"};
 
+    // Opens with the edits showing the main window's height and width now.
+    void openWith(int height, int width);
+
     void Button1Click();
     void Button2Click();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "shell/Tspeed.h"
 
-#include "shell/Game.h"
-#include "shell/Tmain.h"
+#include "game/Windows.h"
 #include "state/Fields.h"
 #include "state/NumberText.h"
 
@@ -11,7 +10,7 @@ namespace {
 constexpr int kSlowest = 1000;
 }  // namespace
 
-Tspeed::Tspeed(Game& game) : Form(game.app, "speed"), game_(game) {
+Tspeed::Tspeed(Windows& windows) : Form(windows.app(), "speed"), windows_(windows) {
     setCaption("скорость");
     setBounds({288, 172, 332, 204});
     design(Label1, "Измените или введите скорость бегущей строки", {42, 24, 250, 13});
@@ -28,7 +27,7 @@ Tspeed::Tspeed(Game& game) : Form(game.app, "speed"), game_(game) {
 
 // The position is the interval: the low end is the fastest, 0 stops the line.
 void Tspeed::TrackBar1Change() {
-    game_.main->Timer3.setInterval(TrackBar1.position());
+    windows_.setLineInterval(TrackBar1.position());
     const std::string text = state::toText(TrackBar1.position());
     if (Edit1.caption() == text) return;
     // Writing the edit's text is a change of the edit like a keystroke.
@@ -37,7 +36,7 @@ void Tspeed::TrackBar1Change() {
 }
 
 // A negative interval stops the line as 0 does.
-void Tspeed::Edit1Change() { game_.main->Timer3.setInterval(state::readNumber(Edit1)); }
+void Tspeed::Edit1Change() { windows_.setLineInterval(state::readNumber(Edit1)); }
 
 void Tspeed::Button1Click() { close(); }
 

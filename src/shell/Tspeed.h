@@ -6,11 +6,11 @@
 
 namespace game {
 
-struct Game;
+class Windows;
 
 class Tspeed : public forms::Form {
 public:
-    explicit Tspeed(Game& game);
+    explicit Tspeed(Windows& windows);
 
     forms::Label Label1{this, "Label1"};
     forms::Label Label2{this, "Label2"};
@@ -24,7 +24,7 @@ public:
     void Button1Click();
 
 private:
-    Game& game_;
+    Windows& windows_;
 };
 
 }  // namespace game

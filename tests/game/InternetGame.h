@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/Startup.h"
 #include "headless/HeadlessPlatform.h"
-#include "shell/Game.h"
 
 namespace testing_game {
 

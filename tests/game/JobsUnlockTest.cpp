@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/Startup.h"
 #include "economy/TForm4.h"
 #include "headless/HeadlessPlatform.h"
-#include "shell/Game.h"
 #include "shell/Tmain.h"
 
 namespace {

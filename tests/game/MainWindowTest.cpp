@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/Startup.h"
 #include "economy/TForm14.h"
 #include "economy/TForm4.h"
@@ -26,7 +27,6 @@
 #include "info/Tmail_author.h"
 #include "internet/Taska.h"
 #include "internet/Tinternet.h"
-#include "shell/Game.h"
 #include "shell/Tmain.h"
 #include "shell/Tpause.h"
 #include "state/TextFile.h"

@@ -105,6 +105,8 @@ TEST_F(Heard, EachActionIsWrittenAsItsCommandAfterAWaitToItsTime) {
 }
 
 TEST_F(Heard, ActionsAtTheSameTimeShareOneWaitAndTheEndRecordsTheState) {
+    amount.setCaption("101");
+    app.setStateFields({&amount, &letter});  // the state list a game would give
     {
         headless::Recorder recorder(app, out);
         app.scheduler().setNow(40);
@@ -117,13 +119,13 @@ TEST_F(Heard, ActionsAtTheSameTimeShareOneWaitAndTheEndRecordsTheState) {
     }
     app.click(buy);  // the recorder has gone
     const std::vector<std::string> expected{
-        "wait 40",           "click shop.Buy", "hover shop.Buy", "wait 1000", "state",
-        "# main.money=\"\"",  // this test has no game: every field is empty
+        "wait 40",   "click shop.Buy", "hover shop.Buy",
+        "wait 1000", "state",          "# shop.Amount=\"101\"",
     };
     const std::vector<std::string> written = lines();
     ASSERT_GE(written.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 6), expected);
-    EXPECT_EQ(written.back(), "# bank.Label4=\"\"");
+    EXPECT_EQ(written.back(), "# shop.Letter=\"\"");
 }
 
 TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "QtRig.h"
-#include "shell/Game.h"
+#include "app/Game.h"
 #include "shell/Tform1.h"
 #include "shell/Tmain.h"
 

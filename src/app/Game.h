@@ -1,11 +1,14 @@
 // The game's windows, all created once at start-up in a fixed order and kept until the program
-// ends. Every window reaches the others through this table, by the names the game gives them.
+// ends, by the names the game gives them. The windows themselves know one another only through
+// the narrow interface game::Windows, which this table implements; the start-up and the tests
+// hold the table itself.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "forms/Application.h"
+#include "game/Windows.h"
 
 namespace game {
 
@@ -36,10 +39,10 @@ class Taska;
 class Tthanks;
 class Tad;
 
-struct Game {
-    explicit Game(forms::Application& application) : app(application) {}
+struct Game final : Windows {
+    explicit Game(forms::Application& application) : application(application) {}
 
-    forms::Application& app;
+    forms::Application& application;
     Tform1* form1 = nullptr;
     Tmain* main = nullptr;
     Thelp* help = nullptr;
@@ -69,6 +72,28 @@ struct Game {
 
     // Owns the windows, in creation order.
     std::vector<std::unique_ptr<forms::Form>> windows;
+
+    forms::Application& app() override { return application; }
+    GameState& state() override;
+    void open(WindowId window) override;
+    void openSize(int height, int width) override;
+    void startPlay(int steps) override;
+    void startHack(HackTarget target) override;
+    void endProgram() override;
+    void postNote(std::string_view text) override;
+    void setNoteText(std::string_view text) override;
+    void setNoteMark() override;
+    void setMailReply(std::string_view text) override;
+    const std::string& playerName() override;
+    forms::Form& mainWindow() override;
+    void setLineInterval(int ms) override;
+    void setModemPace(int dialUp, int download) override;
+    void enableGame(int index) override;
+    void setStayOnTop(bool on) override;
+    void pauseGame(bool paused) override;
+
+private:
+    forms::Form& window(WindowId id) const;
 };
 
 }  // namespace game
