@@ -23,6 +23,11 @@ packages=(
     openbox             # a window manager for the end-to-end test of windows kept above others
     x11-utils           # xprop: the end-to-end tests read the window manager's stacking order
     libx11-dev          # the window benchmark watches the X server
+    desktop-file-utils  # desktop-file-validate checks the desktop entry
+    appstream           # appstreamcli checks the metainfo
+    dpkg-dev            # dpkg-shlibdeps, which cpack asks for the package's library dependencies
+    file                # cpack tells the executables of the package by it
+    lintian             # checks the package
 )
 if [[ "${1:-}" == "--lint" ]]; then
     packages+=(clang-format clang-tidy)

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Draw the about box's program icon of Zubrix.
+"""Draw the program icon of Zubrix, from one 32 x 32 pixel drawing, in every form the game uses.
 
 Usage (from the project root):
 
     python3 tools/make_icon.py
 
-Writes assets/zubrix.png: 32 x 32 pixels, 16 colours (an indexed PNG of bit depth 4): a small
-monitor with a green "Z" on its screen, standing on a keyboard, with a gold dollar coin beside it.
+The drawing: a small monitor with a green "Z" on its screen, standing on a keyboard, with a gold
+dollar coin beside it, in 16 colours. Writes
+  assets/zubrix.png             the about box's icon: 32 x 32, an indexed PNG of bit depth 4;
+  assets/icons/zubrix.svg       the scalable icon of the desktop's icon theme: one square a pixel;
+  assets/icons/NxN.png          the theme's bitmaps, N from 16 to 256 (RGBA; each pixel of the
+                                result is the area average of the drawing's pixels it covers).
 Only the Python standard library is used (zlib, struct), and every run writes byte-identical
-files. The picture is committed; the game build does not need Python.
+files. The pictures are committed; the game build does not need Python.
 """
 
 import os
@@ -16,6 +20,8 @@ import struct
 import zlib
 
 SIZE = 32
+THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
+BACKGROUND = 1
 
 # The 16 colours of the picture, index: (red, green, blue).
 PALETTE = [
@@ -108,7 +114,7 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png(px):
+def indexed_png(px):
     raw = bytearray()
     for row in px:
         raw.append(0)  # no filter
@@ -124,12 +130,82 @@ def png(px):
             + chunk(b"IEND", b""))
 
 
+def svg(px):
+    """One rectangle per run of equal pixels in a row; the background is left out."""
+    rects = []
+    for y, row in enumerate(px):
+        x = 0
+        while x < SIZE:
+            end = x
+            while end < SIZE and row[end] == row[x]:
+                end += 1
+            if row[x] != BACKGROUND:
+                r, g, b = PALETTE[row[x]]
+                rects.append(f'<rect x="{x}" y="{y}" width="{end - x}" height="1" '
+                             f'fill="#{r:02x}{g:02x}{b:02x}"/>')
+            x = end
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n'
+            + "\n".join(rects) + "\n</svg>\n").encode()
+
+
+def resampled(px, n):
+    """RGBA rows of an n x n picture: each pixel averages the drawing's area under it."""
+    rows = []
+    for ty in range(n):
+        row = bytearray()
+        for tx in range(n):
+            acc = [0, 0, 0, 0]
+            # The target pixel covers [t * SIZE / n, (t + 1) * SIZE / n) of the drawing; sums are
+            # kept in units of 1 / n so that everything stays an integer.
+            for sy in range(ty * SIZE // n, ((ty + 1) * SIZE - 1) // n + 1):
+                wy = min((sy + 1) * n, (ty + 1) * SIZE) - max(sy * n, ty * SIZE)
+                for sx in range(tx * SIZE // n, ((tx + 1) * SIZE - 1) // n + 1):
+                    wx = min((sx + 1) * n, (tx + 1) * SIZE) - max(sx * n, tx * SIZE)
+                    c = px[sy][sx]
+                    if c == BACKGROUND:
+                        continue
+                    w = wx * wy
+                    for i, v in enumerate(PALETTE[c]):
+                        acc[i] += v * w
+                    acc[3] += 255 * w
+            area = SIZE * SIZE
+            alpha = (acc[3] + area // 2) // area
+            if alpha == 0:
+                row += bytes(4)
+            else:
+                # The colours are weighted by coverage: divide by the covered area, not the whole.
+                covered = acc[3] // 255
+                row += bytes((acc[i] + covered // 2) // covered for i in range(3)) + bytes([alpha])
+        rows.append(bytes(row))
+    return rows
+
+
+def rgba_png(rows):
+    n = len(rows)
+    raw = b"".join(b"\x00" + row for row in rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", n, n, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def write(root, name, data):
+    path = os.path.join(root, "assets", name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+    print("wrote", os.path.normpath(path))
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
-    path = os.path.join(root, "assets", "zubrix.png")
-    with open(path, "wb") as out:
-        out.write(png(draw()))
-    print("wrote", os.path.normpath(path))
+    px = draw()
+    write(root, "zubrix.png", indexed_png(px))
+    write(root, os.path.join("icons", "zubrix.svg"), svg(px))
+    for n in THEME_SIZES:
+        write(root, os.path.join("icons", f"{n}x{n}.png"), rgba_png(resampled(px, n)))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include "qt/Desktop.h"
@@ -22,6 +23,10 @@ constexpr Props kInherited = prop(Prop::Font) | prop(Prop::Color);
 QtPlatform::QtPlatform() : popups_(*this) {
     // Menus, message boxes and dialogs in the system font the game was made for.
     QApplication::setFont(toQt(forms::Font{}));
+    // Every window shows the game's icon: the desktop's icon theme has it where the game is
+    // installed, else the about box's picture of the data folder stands in.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme("org.zubrix.Zubrix", QIcon(toQt(state::findDataFile("zubrix.png")))));
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
 }

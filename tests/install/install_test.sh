@@ -23,15 +23,35 @@ mv "$work/stage/usr" "$work/moved"
 mkdir -p "$work/lonely/bin" "$work/elsewhere"
 cp "$work/prefix/bin/zubrix" "$work/lonely/bin/"
 
+id=org.zubrix.Zubrix
 installed=(
     bin/zubrix
     share/zubrix/news.txt share/zubrix/help.txt share/zubrix/intro.wav share/zubrix/Utekay.mid
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/zubrix.6.gz
+    share/icons/hicolor/scalable/apps/$id.svg share/doc/zubrix/LICENSE
 )
+for size in 16 24 32 48 64 128 256; do
+    installed+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
 for tree in prefix moved; do
     for f in "${installed[@]}"; do
         [[ -f "$work/$tree/$f" ]] || fail "$tree: $f is not installed"
     done
 done
+
+# The validators of the desktop entry, the metainfo and the manual page, where installed.
+share=$work/prefix/share
+validate() {  # tool, command...
+    if command -v "$1" >/dev/null; then
+        "${@:2}" >"$work/validate.log" 2>&1 || fail "$(cat "$work/validate.log")"
+    else
+        echo "skipped: $1 is not installed"
+    fi
+}
+validate desktop-file-validate desktop-file-validate "$share/applications/$id.desktop"
+validate appstreamcli appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+man_warnings() { ! man --warnings -l "$1" 2>&1 >/dev/null | grep .; }
+validate man man_warnings "$share/man/man6/zubrix.6.gz"
 
 cat >"$work/data.scn" <<'SCN'
 click form1.SpeedButton1
