@@ -10,7 +10,6 @@ Tplay::Tplay(Windows& windows) : Form(windows.app(), "play") {
     setBounds({240, 190, 297, 59});
     ProgressBar1.setBounds({8, 8, 273, 16});
 
-    Timer1.onTimer = [this] { Timer1Timer(); };
     onClose = [this](forms::CloseAction& action) { FormClose(action); };
 }
 

@@ -13,7 +13,7 @@ public:
     explicit Tplay(Windows& windows);
 
     forms::Range ProgressBar1{this, "ProgressBar1", forms::Kind::ProgressBar};
-    forms::Timer Timer1{*this, "Timer1", 1, false};
+    forms::Timer Timer1{*this, "Timer1", 1, false, [this] { Timer1Timer(); }};
 
     // A game starts: the bar empty with `steps` steps to go, the timer running, the window shown.
     void start(int steps);

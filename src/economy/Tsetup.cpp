@@ -16,7 +16,6 @@ Tsetup::Tsetup(Windows& windows) : Form(windows.app(), "setup") {
     Gauge1.setFont({"MS Sans Serif", 11, false, false, false, false, forms::clBlack});
 
     onActivate = [this] { FormActivate(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
 }
 
 void Tsetup::FormActivate() {

@@ -14,7 +14,7 @@ public:
 
     forms::Label Label1{this, "Label1"};
     forms::Range Gauge1{this, "Gauge1", forms::Kind::Gauge};
-    forms::Timer Timer1{*this, "Timer1", 10, false};
+    forms::Timer Timer1{*this, "Timer1", 10, false, [this] { Timer1Timer(); }};
 
     void FormActivate();
     void Timer1Timer();

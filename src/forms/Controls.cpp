@@ -285,8 +285,11 @@ void MediaPlayer::finished() {
     changed(Prop::Other);
 }
 
-Timer::Timer(Form& owner, std::string name, int interval, bool enabled)
-    : Control(owner, std::move(name), Kind::Timer), timerEnabled_(enabled), interval_(interval) {
+Timer::Timer(Form& owner, std::string name, int interval, bool enabled, Handler onTimer)
+    : Control(owner, std::move(name), Kind::Timer),
+      onTimer(std::move(onTimer)),
+      timerEnabled_(enabled),
+      interval_(interval) {
     Scheduler& s = form().app().scheduler();
     s.add(this);
     rearm();

@@ -369,7 +369,9 @@ private:
 
 class Timer : public Control {
 public:
-    Timer(Form& owner, std::string name, int interval = 1000, bool enabled = true);
+    // A timer is declared with its design values and its handler, as a member of its form.
+    Timer(Form& owner, std::string name, int interval = 1000, bool enabled = true,
+          Handler onTimer = {});
     ~Timer() override;
     bool timerEnabled() const { return timerEnabled_; }
     void setTimerEnabled(bool on);

@@ -32,7 +32,6 @@ TAboutBox::TAboutBox(Windows& windows) : Form(windows.app(), "AboutBox") {
     for (forms::Control* c : revealed()) c->hide();
 
     onActivate = [this] { FormActivate(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
     OKButton.onClick = [this] { OKButtonClick(); };
 }
 

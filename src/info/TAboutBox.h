@@ -26,7 +26,7 @@ public:
     forms::Link OvcURL2{&Panel1, "OvcURL2"};
     forms::Label OvcRotatedLabel1{&Panel1, "OvcRotatedLabel1"};
     forms::Button OKButton{this, "OKButton"};
-    forms::Timer Timer1{*this, "Timer1", 100, false};
+    forms::Timer Timer1{*this, "Timer1", 100, false, [this] { Timer1Timer(); }};
 
     void FormActivate();
     void Timer1Timer();

@@ -11,7 +11,6 @@ Tdownload::Tdownload(Windows& windows) : Form(windows.app(), "download"), window
     design(Label1, "Идёт скачивание Ждите....", {126, 11, 136, 13});
     design(ProgressBar1, "", {83, 32, 254, 13});
     onActivate = [this] { FormActivate(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
 }
 
 void Tdownload::FormActivate() { Timer1.setTimerEnabled(true); }

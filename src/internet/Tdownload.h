@@ -13,7 +13,7 @@ class Tdownload : public forms::Form {
 public:
     explicit Tdownload(Windows& windows);
 
-    forms::Timer Timer1{*this, "Timer1", 10, false};
+    forms::Timer Timer1{*this, "Timer1", 10, false, [this] { Timer1Timer(); }};
 
     forms::Label Label1{this, "Label1"};
     forms::Range ProgressBar1{this, "ProgressBar1", forms::Kind::ProgressBar};

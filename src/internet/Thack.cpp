@@ -20,7 +20,6 @@ Thack::Thack(Windows& windows) : Form(windows.app(), "hack"), windows_(windows) 
     design(ProgressBar1, "", {60, 21, 229, 13});
     onActivate = [this] { FormActivate(); };
     onDeactivate = [this] { FormDeactivate(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
 }
 
 void Thack::hackSite() { showModal(); }

@@ -16,7 +16,7 @@ public:
     // The label bears the window's own name.
     forms::Label hack{this, "hack"};
     forms::Range ProgressBar1{this, "ProgressBar1", forms::Kind::ProgressBar};
-    forms::Timer Timer1{*this, "Timer1", 10, false};
+    forms::Timer Timer1{*this, "Timer1", 10, false, [this] { Timer1Timer(); }};
 
     // The targets of the internet window.
     void hackSite();  // domain, password, e-mail, nuke: a hack

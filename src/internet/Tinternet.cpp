@@ -88,7 +88,6 @@ void Tinternet::designTargets() {
 }
 
 void Tinternet::bindHandlers() {
-    Timer1.onTimer = [this] { Timer1Timer(); };
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };

@@ -14,7 +14,7 @@ class Tinternet : public forms::Form {
 public:
     explicit Tinternet(Windows& windows);
 
-    forms::Timer Timer1{*this, "Timer1", 1, false};
+    forms::Timer Timer1{*this, "Timer1", 1, false, [this] { Timer1Timer(); }};
 
     forms::Label Label1{this, "Label1"};
     forms::GroupBox GroupBox1{this, "GroupBox1"};

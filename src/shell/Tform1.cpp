@@ -43,7 +43,6 @@ Tform1::Tform1(Windows& windows) : Form(windows.app(), "form1"), windows_(window
 
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
     Button2.onClick = [this] { Button2Click(); };
     SpeedButton1.onClick = [this] { SpeedButton1Click(); };
     Button1.onClick = [this] { Button1Click(); };

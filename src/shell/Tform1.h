@@ -20,7 +20,7 @@ public:
     forms::Button Button2{this, "Button2"};
     forms::Label Label2{this, "Label2"};
     forms::MediaPlayer MediaPlayer1{this, "MediaPlayer1", forms::MediaPlayer::Channel::Sound};
-    forms::Timer Timer1{*this, "Timer1", 10, false};
+    forms::Timer Timer1{*this, "Timer1", 10, false, [this] { Timer1Timer(); }};
 
     void FormCreate();
     void FormActivate();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/Addresses.h"
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 #include "state/NumberText.h"
@@ -126,7 +127,6 @@ Tmain::Tmain(Windows& windows) : Form(windows.app(), "main"), windows_(windows) 
     designEquipment();
     designDialogs();
     bindHandlers();
-    bindSettings();
 }
 
 void Tmain::designMenus() {
@@ -259,57 +259,77 @@ void Tmain::bindHandlers() {
     onActivate = [this] { FormActivate(); };
     onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     onClose = [this](forms::CloseAction& action) { FormClose(action); };
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
-    Button3.onClick = [this] { Button3Click(); };
-    Button5.onClick = [this] { Button5Click(); };
-    Button6.onClick = [this] { Button6Click(); };
-    Button4.onClick = [this] { Button4Click(); };
-    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
-    Button1.onMouseMove = [this] { Button1MouseMove(); };
-    Button2.onMouseMove = [this] { Button2MouseMove(); };
-    Button3.onMouseMove = [this] { Button3MouseMove(); };
-    Button5.onMouseMove = [this] { Button5MouseMove(); };
-    Button6.onMouseMove = [this] { Button6MouseMove(); };
-    Button4.onMouseMove = [this] { Button4MouseMove(); };
-    SpeedButton1.onMouseMove = [this] { SpeedButton1MouseMove(); };
-    Panel1.onMouseMove = [this] { Panel1MouseMove(); };
-    N15.onClick = [this] { N15Click(); };
-    N30.onClick = [this] { N15Click(); };
-    N21.onClick = [this] { N15Click(); };
-    N20.onClick = [this] { N20Click(); };
-    N23.onClick = [this] { N20Click(); };
-    N29.onClick = [this] { N29Click(); };
-    N34.onClick = [this] { N34Click(); };
-    N31.onClick = [this] { N31Click(); };
-    N7.onClick = [this] { N7Click(); };
-    N2.onClick = [this] { N2Click(); };
-    Timer1.onTimer = [this] { Timer1Timer(); };
-    Timer2.onTimer = [this] { Timer2Timer(); };
-    Timer3.onTimer = [this] { Timer3Timer(); };
-    Timer4.onTimer = [this] { Timer4Timer(); };
     // The schedule reads only the money's text: a tick that finds no caption changed since the
     // last one does nothing, so the real window need not wake up a thousand times a second.
     Timer4.setQuiet(true);
-    N11.onClick = [this] { N11Click(); };
-    N19.onClick = [this] { N19Click(); };
-    N14.onClick = [this] { N14Click(); };
-    N18.onClick = [this] { N18Click(); };
-}
-
-void Tmain::bindSettings() {
-    N4.onClick = [this] { N4Click(); };
-    N5.onClick = [this] { N5Click(); };
-    N16.onClick = [this] { N16Click(); };
-    N17.onClick = [this] { N17Click(); };
-    N22.onClick = [this] { N22Click(); };
-    StayOnTop1.onClick = [this] { StayOnTop1Click(); };
-    N25.onClick = [this] { N25Click(); };
-    N26.onClick = [this] { N26Click(); };
-    N27.onClick = [this] { N27Click(); };
-    N28.onClick = [this] { N28Click(); };
-    N12.onClick = [this] { N12Click(); };
-    N13.onClick = [this] { N13Click(); };
+    bind({
+        {"Button1Click", Button1, [this] { windows_.open(WindowId::Form4); }},
+        {"Button2Click", Button2, [this] { openHardware(); }},
+        {"Button3Click", Button3, [this] { windows_.open(WindowId::soft); }},
+        {"Button5Click", Button5, [this] { windows_.open(WindowId::internet); }},
+        {"Button6Click", Button6, [this] { windows_.open(WindowId::Form14); }},
+        {"Button4Click", Button4, [this] { windows_.open(WindowId::bank); }},
+        {"SpeedButton1Click", SpeedButton1,
+         [this] {
+             SpeedButton1.setCaption("");
+             windows_.open(WindowId::aska);
+         }},
+        {"Button1MouseMove", Button1, [this] { hint("поиск работы"); }},
+        {"Button2MouseMove", Button2, [this] { hint("покупка железа"); }},
+        {"Button3MouseMove", Button3, [this] { hint("установка софта"); }},
+        {"Button5MouseMove", Button5, [this] { hint("и-нет"); }},
+        {"Button6MouseMove", Button6, [this] { hint("сделал от нечего делать"); }},
+        {"Button4MouseMove", Button4, [this] { hint("сам догадайся"); }},
+        {"SpeedButton1MouseMove", SpeedButton1, [this] { hint("Ася"); }},
+        {"Panel1MouseMove", Panel1, [this] { checkMillion(); }},
+        {"N15Click", N15, [this] { close(); }},
+        {"N15Click", N30, [this] { close(); }},
+        {"N15Click", N21, [this] { close(); }},
+        {"N20Click", N20, [this] { windows_.open(WindowId::pause); }},
+        {"N20Click", N23, [this] { windows_.open(WindowId::pause); }},
+        {"N29Click", N29, [this] { windows_.open(WindowId::thanks); }},
+        {"N34Click", N34, [this] { windows_.open(WindowId::ad); }},
+        {"N31Click", N31, [this] { windows_.open(WindowId::mail_author); }},
+        {"N7Click", N7, [this] { windows_.open(WindowId::AboutBox); }},
+        {"N2Click", N2, [this] { windows_.open(WindowId::help); }},
+        {"N11Click", N11,
+         [this] {
+             saveGame();
+             windows_.postNote("Вам повезло-игра кажеться сохранилась!");
+         }},
+        {"N19Click", N19, [this] { saveGame(); }},
+        {"N14Click", N14, [this] { loadFromMenu(); }},
+        {"N18Click", N18,
+         [this] {
+             if (windows_.app().runDialog(OpenDialog1)) loadGame(OpenDialog1.fileName);
+         }},
+        {"N4Click", N4,
+         [this] {
+             if (windows_.app().runDialog(FontDialog1)) Panel1.setFont(FontDialog1.font);
+         }},
+        {"N5Click", N5,
+         [this] {
+             if (windows_.app().runDialog(ColorDialog1)) Panel1.setColor(ColorDialog1.color);
+         }},
+        {"N16Click", N16, [this] { windows_.openSize(height(), width()); }},
+        {"N17Click", N17, [this] { standardSize(); }},
+        {"N22Click", N22,
+         [this] {
+             StatusBar1.setVisible(!StatusBar1.visible());
+             N22.setChecked(StatusBar1.visible());
+         }},
+        {"StayOnTop1Click", StayOnTop1, [this] { toggleStayOnTop(); }},
+        {"N25Click", N25, [this] { toggleRunningLine(); }},
+        {"N26Click", N26, [this] { windows_.open(WindowId::speed); }},
+        {"N27Click", N27, [this] { loadRunningLine(); }},
+        {"N28Click", N28, [this] { Label20.setLeft(kLineStartLeft); }},
+        {"N12Click", N12, [this] { toggleMusic(); }},
+        {"N13Click", N13,
+         [this] {
+             N13.setChecked(!N13.checked());
+             MediaPlayer1.setVisible(N13.checked());
+         }},
+    });
 }
 
 void Tmain::FormCreate() {
@@ -338,9 +358,7 @@ void Tmain::FormActivate() {
     Timer3.setTimerEnabled(true);
 }
 
-void Tmain::Button1Click() { windows_.open(WindowId::Form4); }
-
-void Tmain::Button2Click() {
+void Tmain::openHardware() {
     if (readNumber(money) > 0) {
         windows_.open(WindowId::hard);
         return;
@@ -349,28 +367,7 @@ void Tmain::Button2Click() {
     windows_.app().platform().launch("calc");
 }
 
-void Tmain::Button3Click() { windows_.open(WindowId::soft); }
-
-void Tmain::Button5Click() { windows_.open(WindowId::internet); }
-
-void Tmain::Button6Click() { windows_.open(WindowId::Form14); }
-
-void Tmain::Button4Click() { windows_.open(WindowId::bank); }
-
-void Tmain::SpeedButton1Click() {
-    SpeedButton1.setCaption("");
-    windows_.open(WindowId::aska);
-}
-
 void Tmain::hint(const char* text) { StatusBar1.setPanelText(1, text); }
-
-void Tmain::Button1MouseMove() { hint("поиск работы"); }
-void Tmain::Button2MouseMove() { hint("покупка железа"); }
-void Tmain::Button3MouseMove() { hint("установка софта"); }
-void Tmain::Button5MouseMove() { hint("и-нет"); }
-void Tmain::Button6MouseMove() { hint("сделал от нечего делать"); }
-void Tmain::Button4MouseMove() { hint("сам догадайся"); }
-void Tmain::SpeedButton1MouseMove() { hint("Ася"); }
 
 void Tmain::FormCloseQuery(bool& canClose) {
     windows_.app().information("До свидания!!!!");
@@ -378,14 +375,6 @@ void Tmain::FormCloseQuery(bool& canClose) {
 }
 
 void Tmain::FormClose(forms::CloseAction&) { windows_.endProgram(); }
-
-void Tmain::N15Click() { close(); }
-void Tmain::N20Click() { windows_.open(WindowId::pause); }
-void Tmain::N29Click() { windows_.open(WindowId::thanks); }
-void Tmain::N34Click() { windows_.open(WindowId::ad); }
-void Tmain::N31Click() { windows_.open(WindowId::mail_author); }
-void Tmain::N7Click() { windows_.open(WindowId::AboutBox); }
-void Tmain::N2Click() { windows_.open(WindowId::help); }
 
 void Tmain::Timer1Timer() {
     addNumber(money, 1);
@@ -436,7 +425,7 @@ void Tmain::Timer4Timer() {
     }
 }
 
-void Tmain::Panel1MouseMove() {
+void Tmain::checkMillion() {
     if (readNumber(money) != kMillion) return;
     forms::MsgButton answer = windows_.app().messageBox(
         forms::MessageIcon::Information, "Information",
@@ -471,14 +460,7 @@ void Tmain::loadGame(const std::string& fileName) {
     StatusBar1.setPanelText(0, "загружена");
 }
 
-void Tmain::N11Click() {
-    saveGame();
-    windows_.postNote("Вам повезло-игра кажеться сохранилась!");
-}
-
-void Tmain::N19Click() { saveGame(); }
-
-void Tmain::N14Click() {
+void Tmain::loadFromMenu() {
     if (!windows_.app().runDialog(OpenDialog1)) return;
     try {
         loadGame(OpenDialog1.fileName);
@@ -490,38 +472,19 @@ void Tmain::N14Click() {
     windows_.postNote("Вам повезло-игра кажеться загрузилась!");
 }
 
-void Tmain::N18Click() {
-    if (windows_.app().runDialog(OpenDialog1)) loadGame(OpenDialog1.fileName);
-}
-
-void Tmain::N4Click() {
-    if (windows_.app().runDialog(FontDialog1)) Panel1.setFont(FontDialog1.font);
-}
-
-void Tmain::N5Click() {
-    if (windows_.app().runDialog(ColorDialog1)) Panel1.setColor(ColorDialog1.color);
-}
-
-void Tmain::N16Click() { windows_.openSize(height(), width()); }
-
-void Tmain::N17Click() {
+void Tmain::standardSize() {
     setHeight(kStandardHeight);
     setWidth(kStandardWidth);
     windows_.app().information("Окну преданы стандартные рвзмеры");
 }
 
-void Tmain::N22Click() {
-    StatusBar1.setVisible(!StatusBar1.visible());
-    N22.setChecked(StatusBar1.visible());
-}
-
-void Tmain::StayOnTop1Click() {
+void Tmain::toggleStayOnTop() {
     const bool onTop = !StayOnTop1.checked();
     StayOnTop1.setChecked(onTop);
     windows_.setStayOnTop(onTop);
 }
 
-void Tmain::N25Click() {
+void Tmain::toggleRunningLine() {
     if (Label20.visible()) {
         N25.setCaption("Включить");
         Timer3.setTimerEnabled(false);
@@ -533,17 +496,13 @@ void Tmain::N25Click() {
     }
 }
 
-void Tmain::N26Click() { windows_.open(WindowId::speed); }
-
-void Tmain::N27Click() {
+void Tmain::loadRunningLine() {
     if (!windows_.app().runDialog(OpenDialog1)) return;
     Label20.setCaption(withLineBreaks(readFile(OpenDialog1.fileName)));
     Label20.setLeft(kLineStartLeft);
 }
 
-void Tmain::N28Click() { Label20.setLeft(kLineStartLeft); }
-
-void Tmain::N12Click() {
+void Tmain::toggleMusic() {
     if (readCaption(N12) == "Заткнуть") {
         MediaPlayer1.stop();
         N12.setCaption("Играть");
@@ -551,11 +510,6 @@ void Tmain::N12Click() {
         N12.setCaption("Заткнуть");
         MediaPlayer1.play();
     }
-}
-
-void Tmain::N13Click() {
-    N13.setChecked(!N13.checked());
-    MediaPlayer1.setVisible(N13.checked());
 }
 
 }  // namespace game

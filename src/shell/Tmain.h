@@ -100,10 +100,10 @@ public:
     forms::MediaPlayer MediaPlayer1{&Panel1, "MediaPlayer1", forms::MediaPlayer::Channel::Music};
     forms::Memo Memo2{this, "Memo2"};
 
-    forms::Timer Timer1{*this, "Timer1", 1000, false};
-    forms::Timer Timer2{*this, "Timer2", 5000, true};
-    forms::Timer Timer3{*this, "Timer3", 90, false};
-    forms::Timer Timer4{*this, "Timer4", 1, true};
+    forms::Timer Timer1{*this, "Timer1", 1000, false, [this] { Timer1Timer(); }};
+    forms::Timer Timer2{*this, "Timer2", 5000, true, [this] { Timer2Timer(); }};
+    forms::Timer Timer3{*this, "Timer3", 90, false, [this] { Timer3Timer(); }};
+    forms::Timer Timer4{*this, "Timer4", 1, true, [this] { Timer4Timer(); }};
 
     forms::Dialog FontDialog1;
     forms::Dialog ColorDialog1;
@@ -115,63 +115,16 @@ public:
     // The pause: the wage (with a job), the mood and the music stop, or run again.
     void pauseClock(bool paused);
 
-    // Creation, activation and the command buttons.
+    // Creation, activation, closing; the game clock (wage, mood, running line, messenger
+    // schedule). The other handlers stand in the window's table of handlers.
     void FormCreate();
     void FormActivate();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button5Click();
-    void Button6Click();
-    void Button4Click();
-    void SpeedButton1Click();
-
-    // Hover hints.
-    void Button1MouseMove();
-    void Button2MouseMove();
-    void Button3MouseMove();
-    void Button5MouseMove();
-    void Button6MouseMove();
-    void Button4MouseMove();
-    void SpeedButton1MouseMove();
-
-    // Closing, the pause and the information windows.
     void FormCloseQuery(bool& canClose);
     void FormClose(forms::CloseAction& action);
-    void N15Click();
-    void N20Click();
-    void N29Click();
-    void N34Click();
-    void N31Click();
-    void N7Click();
-    void N2Click();
-
-    // The game clock.
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
     void Timer4Timer();
-    void Panel1MouseMove();
-
-    // The saved game.
-    void N11Click();
-    void N19Click();
-    void N14Click();
-    void N18Click();
-
-    // Display and sound settings.
-    void N4Click();
-    void N5Click();
-    void N16Click();
-    void N17Click();
-    void N22Click();
-    void StayOnTop1Click();
-    void N25Click();
-    void N26Click();
-    void N27Click();
-    void N28Click();
-    void N12Click();
-    void N13Click();
 
 private:
     void designPanel();
@@ -179,8 +132,15 @@ private:
     void designMenus();
     void designDialogs();
     void bindHandlers();
-    void bindSettings();
     void hint(const char* text);
+    void openHardware();
+    void checkMillion();  // pointing at the panel with a million
+    void loadFromMenu();
+    void standardSize();
+    void toggleStayOnTop();
+    void toggleRunningLine();
+    void loadRunningLine();
+    void toggleMusic();
 
     // Save: the buffer's header line and the twelve current values into Memo1, then the save
     // dialog and the file. Load: the open dialog's file into Memo1 and the fields.
