@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "economy/ShownAmount.h"
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 
@@ -32,7 +33,9 @@ TForm14::TForm14(Windows& windows)
     Label3.setFont(
         {"Courier", 11, false, false, false, false, forms::clRed, forms::kRussianCharset});
     design(Button6, "Игры", {24, 16, 75, 25});
-    Button6.onClick = [this] { Button6Click(); };
+    bind({
+        {"Button6Click", Button6, [this] { windows_.open(WindowId::games); }},
+    });
     for (const Rest& rest : rests_) {
         design(rest.button, rest.caption, rest.bounds);
         rest.button.onMouseMove = [this, &rest] { showAmount(Label1, rest.price); };
@@ -51,7 +54,5 @@ void TForm14::buy(const Rest& rest) {
     payShownAmount(main.money, Label1);
     close();
 }
-
-void TForm14::Button6Click() { windows_.open(WindowId::games); }
 
 }  // namespace game

@@ -38,8 +38,6 @@ public:
         std::int32_t mood;
     };
 
-    void Button6Click();  // the games
-
 private:
     // Every rest button: pointing shows its price, a click buys at the price shown.
     void buy(const Rest& rest);

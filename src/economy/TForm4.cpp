@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 
@@ -67,8 +68,10 @@ TForm4::TForm4(Windows& windows)
     BitBtn2.setDefault(true);
     BitBtn2.setModalResult(forms::mrOk);
     design(BitBtn1, "Уволиться", {173, 255, 108, 25});
-    BitBtn2.onClick = [this] { BitBtn2Click(); };
-    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    bind({
+        {"BitBtn2Click", BitBtn2, [this] { close(); }},
+        {"BitBtn1Click", BitBtn1, [this] { quitJob(); }},
+    });
 }
 
 void TForm4::unlockJobs() {
@@ -87,9 +90,7 @@ void TForm4::takeJob(const Job& job) {
     main.wage.setInterval(job.interval);
 }
 
-void TForm4::BitBtn2Click() { close(); }
-
-void TForm4::BitBtn1Click() {
+void TForm4::quitJob() {
     GameState& main = windows_.state();
     main.work.setCaption("");
     main.wage.setTimerEnabled(false);

@@ -45,10 +45,8 @@ public:
         int interval;  // of the wage timer, in ms: one dollar a tick
     };
 
-    void BitBtn2Click();  // OK
-    void BitBtn1Click();  // quitting the job
-
 private:
+    void quitJob();
     void takeJob(const Job& job);
 
     Windows& windows_;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/Binding.h"
 #include "game/Lettering.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
@@ -43,13 +44,15 @@ Tbank::Tbank(Windows& windows) : Form(windows.app(), "bank"), windows_(windows) 
 
     onActivate = [this] { FormActivate(); };
     onClose = [this](forms::CloseAction& action) { FormClose(action); };
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
+    bind({
+        {"Button1Click", Button1, [this] { deposit(); }},
+        {"Button2Click", Button2, [this] { withdraw(); }},
+    });
 }
 
 void Tbank::FormActivate() { Label4.setCaption(windows_.state().money.caption()); }
 
-void Tbank::Button1Click() {
+void Tbank::deposit() {
     const std::int32_t amount = readNumber(Edit1);
     if (amount > readNumber(windows_.state().money)) {
         windows_.app().error("Откуда столько денег");
@@ -60,7 +63,7 @@ void Tbank::Button1Click() {
     subtractNumber(Label4, amount);
 }
 
-void Tbank::Button2Click() {
+void Tbank::withdraw() {
     const std::int32_t amount = readNumber(Edit2);
     if (amount > readNumber(Label5)) {
         windows_.app().error("Нету столько денег");

@@ -26,11 +26,11 @@ public:
     forms::Button Button2{this, "Button2"};
 
     void FormActivate();
-    void Button1Click();
-    void Button2Click();
     void FormClose(forms::CloseAction& action);
 
 private:
+    void deposit();
+    void withdraw();
     Windows& windows_;
 };
 

@@ -1,5 +1,6 @@
 #include "economy/Tnofree.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -9,9 +10,9 @@ Tnofree::Tnofree(Windows& windows) : Form(windows.app(), "nofree") {
     setBounds({252, 187, 192, 81});
     design(Label1, "НЕТУ СВОБОДНОГО МЕСТА...", {13, 3, 158, 13});
     design(Button1, "OK", {49, 20, 75, 25});
-    Button1.onClick = [this] { Button1Click(); };
+    bind({
+        {"Button1Click", Button1, [this] { close(); }},
+    });
 }
-
-void Tnofree::Button1Click() { close(); }
 
 }  // namespace game

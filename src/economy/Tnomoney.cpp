@@ -1,5 +1,6 @@
 #include "economy/Tnomoney.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -9,9 +10,9 @@ Tnomoney::Tnomoney(Windows& windows) : Form(windows.app(), "nomoney") {
     setBounds({333, 186, 116, 97});
     design(Label1, "НЕТУ ДЕНЕГ", {17, 11, 70, 13});
     design(Button1, "OK", {20, 34, 75, 25});
-    Button1.onClick = [this] { Button1Click(); };
+    bind({
+        {"Button1Click", Button1, [this] { close(); }},
+    });
 }
-
-void Tnomoney::Button1Click() { close(); }
 
 }  // namespace game

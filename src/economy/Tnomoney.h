@@ -13,8 +13,6 @@ public:
 
     forms::Label Label1{this, "Label1"};
     forms::Button Button1{this, "Button1"};
-
-    void Button1Click();
 };
 
 }  // namespace game

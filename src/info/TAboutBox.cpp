@@ -1,6 +1,7 @@
 #include "info/TAboutBox.h"
 
 #include "game/Addresses.h"
+#include "game/Binding.h"
 #include "game/Lettering.h"
 #include "game/Windows.h"
 
@@ -32,7 +33,9 @@ TAboutBox::TAboutBox(Windows& windows) : Form(windows.app(), "AboutBox") {
     for (forms::Control* c : revealed()) c->hide();
 
     onActivate = [this] { FormActivate(); };
-    OKButton.onClick = [this] { OKButtonClick(); };
+    bind({
+        {"OKButtonClick", OKButton, [this] { setModalResult(forms::mrOk); }},
+    });
 }
 
 std::array<forms::Control*, 9> TAboutBox::revealed() {
@@ -48,7 +51,5 @@ void TAboutBox::Timer1Timer() {
     for (forms::Control* c : revealed()) c->show();
     Timer1.setTimerEnabled(false);
 }
-
-void TAboutBox::OKButtonClick() { setModalResult(forms::mrOk); }
 
 }  // namespace game

@@ -30,7 +30,6 @@ public:
 
     void FormActivate();
     void Timer1Timer();
-    void OKButtonClick();
 
 private:
     // What the first tick after the opening shows: all of the box but the notice of rights.

@@ -1,5 +1,6 @@
 #include "info/Tthanks.h"
 
+#include "game/Binding.h"
 #include "game/Lettering.h"
 #include "game/Windows.h"
 
@@ -33,13 +34,14 @@ Tthanks::Tthanks(Windows& windows) : Form(windows.app(), "thanks"), windows_(win
         designLine(line.label, line.text, {kLineLeft, line.top, line.width, kLineHeight});
     }
     design(Button1, "Закрыть", {118, 117, 75, 25});
-    Button1.onClick = [this] { Button1Click(); };
-}
-
-// The window closes only once the thanks have been confirmed.
-void Tthanks::Button1Click() {
-    windows_.app().plain("Еще раз всем СПАСИБО!!!");
-    close();
+    bind({
+        // The window closes only once the thanks have been confirmed.
+        {"Button1Click", Button1,
+         [this] {
+             windows_.app().plain("Еще раз всем СПАСИБО!!!");
+             close();
+         }},
+    });
 }
 
 }  // namespace game

@@ -20,8 +20,6 @@ public:
     forms::Label OvcRotatedLabel7{this, "OvcRotatedLabel7"};
     forms::Button Button1{this, "Button1"};
 
-    void Button1Click();
-
 private:
     Windows& windows_;
 };

@@ -1,5 +1,6 @@
 #include "internet/Tcreate1.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -20,11 +21,19 @@ Tcreate1::Tcreate1(Windows& windows) : Form(windows.app(), "create1"), windows_(
     design(RadioButton4, "прайс лист", {19, 85, 113, 17});
     design(RadioButton5, "Автору", {19, 108, 113, 17});
     onActivate = [this] { FormActivate(); };
-    RadioButton1.onClick = [this] { RadioButton1Click(); };
-    RadioButton2.onClick = [this] { RadioButton2Click(); };
-    RadioButton3.onClick = [this] { RadioButton3Click(); };
-    RadioButton4.onClick = [this] { RadioButton4Click(); };
-    RadioButton5.onClick = [this] { RadioButton5Click(); };
+    bind({
+        {"RadioButton1Click", RadioButton1,
+         [this] { send(kJobsLetter, "К сожалению для вас нет работы"); }},
+        {"RadioButton2Click", RadioButton2,
+         [this] {
+             send("хочу познакомится с кем нибудь ", "Привет меня зовут Зорвик Давай дружить");
+         }},
+        {"RadioButton3Click", RadioButton3,
+         [this] { send("хочу подписаться на рассылку ", "Типа заспамили ваш ящик..."); }},
+        {"RadioButton4Click", RadioButton4,
+         [this] { send("Хочу ваш прайс ", "У нас всё дорого"); }},
+        {"RadioButton5Click", RadioButton5, [this] { windows_.open(WindowId::mail_author); }},
+    });
 }
 
 void Tcreate1::FormActivate() { Memo1.setText(""); }
@@ -34,19 +43,5 @@ void Tcreate1::send(std::string_view letter, std::string_view reply) {
     windows_.app().information("Письмо отправлено");
     windows_.setMailReply(reply);
 }
-
-void Tcreate1::RadioButton1Click() { send(kJobsLetter, "К сожалению для вас нет работы"); }
-
-void Tcreate1::RadioButton2Click() {
-    send("хочу познакомится с кем нибудь ", "Привет меня зовут Зорвик Давай дружить");
-}
-
-void Tcreate1::RadioButton3Click() {
-    send("хочу подписаться на рассылку ", "Типа заспамили ваш ящик...");
-}
-
-void Tcreate1::RadioButton4Click() { send("Хочу ваш прайс ", "У нас всё дорого"); }
-
-void Tcreate1::RadioButton5Click() { windows_.open(WindowId::mail_author); }
 
 }  // namespace game

@@ -23,11 +23,6 @@ public:
     forms::RadioButton RadioButton5{this, "RadioButton5"};
 
     void FormActivate();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
 
 private:
     // The letter goes into the memo, the player is told it has gone, the reply comes in.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/Binding.h"
 #include "game/Progress.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
@@ -88,17 +89,32 @@ void Tinternet::designTargets() {
 }
 
 void Tinternet::bindHandlers() {
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
-    Button3.onClick = [this] { Button3Click(); };
-    Button4.onClick = [this] { Button4Click(); };
-    Button5.onClick = [this] { Button5Click(); };
-    Button6.onClick = [this] { Button6Click(); };
-    Button7.onClick = [this] { Button7Click(); };
-    Button8.onClick = [this] { Button8Click(); };
-    Button9.onClick = [this] { Button9Click(); };
-    Button10.onClick = [this] { Button10Click(); };
-    Button11.onClick = [this] { Button11Click(); };
+    bind({
+        {"Button1Click", Button1,
+         [this] {
+             showPrograms(true);
+             showTargets(false);
+         }},
+        {"Button2Click", Button2,
+         [this] {
+             showPrograms(false);
+             showTargets(true);
+         }},
+        {"Button3Click", Button3,
+         [this] {
+             showPrograms(false);
+             showTargets(false);
+             windows_.open(WindowId::mail);
+         }},
+        {"Button4Click", Button4, [this] { disconnect(); }},
+        {"Button5Click", Button5, [this] { windows_.open(WindowId::download); }},
+        {"Button6Click", Button6, [this] { windows_.startHack(HackTarget::Bank); }},
+        {"Button7Click", Button7, [this] { windows_.startHack(HackTarget::Site); }},
+        {"Button8Click", Button8, [this] { windows_.startHack(HackTarget::Site); }},
+        {"Button9Click", Button9, [this] { windows_.startHack(HackTarget::Url); }},
+        {"Button10Click", Button10, [this] { windows_.startHack(HackTarget::Site); }},
+        {"Button11Click", Button11, [this] { windows_.startHack(HackTarget::Site); }},
+    });
     onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     onClose = [this](forms::CloseAction& action) { FormClose(action); };
 }
@@ -141,38 +157,13 @@ void Tinternet::Timer1Timer() {
     windows_.app().information("Вы законнектились на 33,6");
 }
 
-void Tinternet::Button1Click() {
-    showPrograms(true);
-    showTargets(false);
-}
-
-void Tinternet::Button2Click() {
-    showPrograms(false);
-    showTargets(true);
-}
-
-void Tinternet::Button3Click() {
-    showPrograms(false);
-    showTargets(false);
-    windows_.open(WindowId::mail);
-}
-
-void Tinternet::Button4Click() {
+void Tinternet::disconnect() {
     showTargets(false);
     showPrograms(false);
     Button1.setEnabled(false);
     Button2.setEnabled(false);
     close();
 }
-
-void Tinternet::Button5Click() { windows_.open(WindowId::download); }
-
-void Tinternet::Button6Click() { windows_.startHack(HackTarget::Bank); }
-void Tinternet::Button7Click() { windows_.startHack(HackTarget::Site); }
-void Tinternet::Button8Click() { windows_.startHack(HackTarget::Site); }
-void Tinternet::Button9Click() { windows_.startHack(HackTarget::Url); }
-void Tinternet::Button10Click() { windows_.startHack(HackTarget::Site); }
-void Tinternet::Button11Click() { windows_.startHack(HackTarget::Site); }
 
 void Tinternet::FormCloseQuery(bool& canClose) {
     showTargets(false);

@@ -46,21 +46,11 @@ public:
     void goOnline();
 
     void Timer1Timer();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
     void FormCloseQuery(bool& canClose);
     void FormClose(forms::CloseAction& action);
 
 private:
+    void disconnect();
     void designPrograms();
     void designTargets();
     void bindHandlers();

@@ -1,5 +1,6 @@
 #include "internet/Tmail.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -12,18 +13,15 @@ Tmail::Tmail(Windows& windows) : Form(windows.app(), "mail"), windows_(windows) 
     design(Button1, "Входящие", {7, 10, 75, 25});
     design(Button2, "Исходящие", {6, 40, 75, 25});
     design(Button3, "Выход", {6, 72, 75, 25});
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
-    Button3.onClick = [this] { Button3Click(); };
+    bind({
+        {"Button1Click", Button1, [this] { Label1.show(); }},
+        {"Button2Click", Button2,
+         [this] {
+             Label1.hide();
+             windows_.open(WindowId::create1);
+         }},
+        {"Button3Click", Button3, [this] { close(); }},
+    });
 }
-
-void Tmail::Button1Click() { Label1.show(); }
-
-void Tmail::Button2Click() {
-    Label1.hide();
-    windows_.open(WindowId::create1);
-}
-
-void Tmail::Button3Click() { close(); }
 
 }  // namespace game

@@ -17,10 +17,6 @@ public:
     forms::Button Button2{this, "Button2"};
     forms::Button Button3{this, "Button3"};
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-
 private:
     Windows& windows_;
 };

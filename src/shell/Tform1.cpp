@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Addresses.h"
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -43,9 +44,11 @@ Tform1::Tform1(Windows& windows) : Form(windows.app(), "form1"), windows_(window
 
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };
-    Button2.onClick = [this] { Button2Click(); };
-    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
-    Button1.onClick = [this] { Button1Click(); };
+    bind({
+        {"Button2Click", Button2, [this] { toggleLine(); }},
+        {"SpeedButton1Click", SpeedButton1, [this] { windows_.open(WindowId::help); }},
+        {"Button1Click", Button1, [this] { start(); }},
+    });
 }
 
 void Tform1::FormCreate() { MediaPlayer1.play(); }
@@ -64,7 +67,7 @@ void Tform1::Timer1Timer() {
     }
 }
 
-void Tform1::Button2Click() {
+void Tform1::toggleLine() {
     if (Button2.caption() == "x") {
         Button1.setEnabled(true);
         Timer1.setTimerEnabled(false);
@@ -76,9 +79,7 @@ void Tform1::Button2Click() {
     }
 }
 
-void Tform1::SpeedButton1Click() { windows_.open(WindowId::help); }
-
-void Tform1::Button1Click() {
+void Tform1::start() {
     if (Edit1.caption().empty()) {
         windows_.app().error("Пожалуйста введите имя");
         return;

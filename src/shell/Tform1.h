@@ -25,11 +25,10 @@ public:
     void FormCreate();
     void FormActivate();
     void Timer1Timer();
-    void Button2Click();
-    void SpeedButton1Click();
-    void Button1Click();
 
 private:
+    void toggleLine();
+    void start();
     Windows& windows_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/Tpause.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -14,11 +15,11 @@ Tpause::Tpause(Windows& windows) : Form(windows.app(), "pause"), windows_(window
     BitBtn1.setDefault(true);
     BitBtn1.setModalResult(forms::mrOk);
     onActivate = [this] { FormActivate(); };
-    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    bind({
+        {"BitBtn1Click", BitBtn1, [this] { windows_.pauseGame(false); }},
+    });
 }
 
 void Tpause::FormActivate() { windows_.pauseGame(true); }
-
-void Tpause::BitBtn1Click() { windows_.pauseGame(false); }
 
 }  // namespace game

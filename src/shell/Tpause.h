@@ -17,7 +17,6 @@ public:
     forms::Button BitBtn1{this, "BitBtn1"};
 
     void FormActivate();
-    void BitBtn1Click();
 
 private:
     Windows& windows_;

@@ -1,5 +1,6 @@
 #include "shell/Tsize.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 #include "state/NumberText.h"
@@ -15,8 +16,10 @@ Tsize::Tsize(Windows& windows) : Form(windows.app(), "size"), windows_(windows) 
     design(Edit2, "", {104, 29, 121, 21});
     design(Button1, "Установить", {75, 61, 75, 25});
     design(Button2, "Закрыть", {148, 61, 75, 25});
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
+    bind({
+        {"Button1Click", Button1, [this] { applySize(); }},
+        {"Button2Click", Button2, [this] { close(); }},
+    });
 }
 
 void Tsize::openWith(int height, int width) {
@@ -26,11 +29,9 @@ void Tsize::openWith(int height, int width) {
 }
 
 // The height first: a bad width fails after the height has been applied.
-void Tsize::Button1Click() {
+void Tsize::applySize() {
     windows_.mainWindow().setHeight(state::readNumber(Edit1));
     windows_.mainWindow().setWidth(state::readNumber(Edit2));
 }
-
-void Tsize::Button2Click() { close(); }
 
 }  // namespace game

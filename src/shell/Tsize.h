@@ -22,10 +22,8 @@ public:
     // Opens with the edits showing the main window's height and width now.
     void openWith(int height, int width);
 
-    void Button1Click();
-    void Button2Click();
-
 private:
+    void applySize();
     Windows& windows_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/Tspeed.h"
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 #include "state/NumberText.h"
@@ -20,24 +21,24 @@ Tspeed::Tspeed(Windows& windows) : Form(windows.app(), "speed"), windows_(window
     design(Label3, "Медленнее>", {234, 64, 63, 13});
     design(Edit1, "", {94, 92, 121, 21});
     design(Button1, "Сохранить", {109, 124, 75, 25});
-    TrackBar1.onChange = [this] { TrackBar1Change(); };
-    Edit1.onChange = [this] { Edit1Change(); };
-    Button1.onClick = [this] { Button1Click(); };
+    bind({
+        {"TrackBar1Change", TrackBar1, [this] { followTrackBar(); }},
+        {"Edit1Change", Edit1, [this] { followEdit(); }},
+        {"Button1Click", Button1, [this] { close(); }},
+    });
 }
 
 // The position is the interval: the low end is the fastest, 0 stops the line.
-void Tspeed::TrackBar1Change() {
+void Tspeed::followTrackBar() {
     windows_.setLineInterval(TrackBar1.position());
     const std::string text = state::toText(TrackBar1.position());
     if (Edit1.caption() == text) return;
     // Writing the edit's text is a change of the edit like a keystroke.
     Edit1.setCaption(text);
-    Edit1Change();
+    followEdit();
 }
 
 // A negative interval stops the line as 0 does.
-void Tspeed::Edit1Change() { windows_.setLineInterval(state::readNumber(Edit1)); }
-
-void Tspeed::Button1Click() { close(); }
+void Tspeed::followEdit() { windows_.setLineInterval(state::readNumber(Edit1)); }
 
 }  // namespace game

@@ -19,11 +19,9 @@ public:
     forms::Edit Edit1{this, "Edit1"};
     forms::Button Button1{this, "Button1"};
 
-    void TrackBar1Change();
-    void Edit1Change();
-    void Button1Click();
-
 private:
+    void followTrackBar();
+    void followEdit();
     Windows& windows_;
 };
 
