@@ -49,9 +49,14 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
     Qt::WindowModality modality = Qt::NonModal;
     int ticksWhenShown = -1;
     QPoint offCentre;
-    QTimer::singleShot(300, [&] {
+    // Answer once the box is up and the clock has ticked under it: on a loaded machine the
+    // first tick may come late, so poll rather than guess a delay (the rig's watchdog bounds it).
+    QTimer poll;
+    const int before = clock.ticks;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QMessageBox* box = openBox();
-        ASSERT_NE(box, nullptr);
+        if (box == nullptr || clock.ticks == before) return;
+        poll.stop();
         offCentre =
             box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
         title = box->windowTitle();
@@ -60,9 +65,9 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
         QTest::keyClick(box, GetParam().key);
         EXPECT_EQ(clock.ticks, ticksWhenShown) << "the answer waits for the loop";
     });
+    poll.start(50);
     QElapsedTimer elapsed;
     elapsed.start();
-    const int before = clock.ticks;
     forms::MsgButton answer = rig.app.messageBox(forms::MessageIcon::Warning, "Вопрос", "Да?",
                                                  {forms::MsgButton::Yes, forms::MsgButton::No});
     const int ticked = clock.ticks - before;
