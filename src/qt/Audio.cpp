@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "qt/SoundLibrary.h"
+#include "qt/Synthesis.h"
 
 namespace qtui {
 
@@ -24,13 +25,8 @@ namespace {
 constexpr int kRate = 22050;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 4096;
-// The synthesiser: no reverb or chorus (each costs more than the game's piece, which sounds up
-// to 26 voices at once), and full gain: the piece then peaks at four fifths of the range, its
-// level that of the start sound.
-constexpr int kPolyphony = 64;
-constexpr double kGain = 1.0;
-// How long the notes may ring on after the piece's last event before the music counts as ended.
-constexpr double kMaxTailSeconds = 3.0;
+// The longest piece that is rendered ahead (some 50 MB of cache); a longer one plays live.
+constexpr double kMaxRenderedSeconds = 600;
 
 const char* const kNoDevice = "Не могу открыть звуковое устройство";
 const char* const kNoSoundFont = "Не найден звуковой шрифт для MIDI";
@@ -98,13 +94,6 @@ bool wholeWave(const std::string& bytes) {
         format |= bytes.compare(at, 4, "fmt ") == 0 && at + 8 + le(at + 4) <= bytes.size();
     }
     return false;
-}
-
-// A file that begins as a SoundFont does: a RIFF file of the form "sfbk".
-bool looksLikeSoundFont(const std::string& path) {
-    const std::optional<std::string> head = readFile(path, 12);
-    return head && head->size() == 12 && head->compare(0, 4, "RIFF") == 0 &&
-           head->compare(8, 4, "sfbk") == 0;
 }
 
 }  // namespace
@@ -213,47 +202,21 @@ private:
     std::thread thread_;  // the sound's own thread: opens the sound stack and loads the files
 };
 
-// The music: FluidSynth's synthesiser and MIDI player, rendered by the mixer's music hook on
-// the audio thread. The player keeps time by the frames rendered, so a piece that is not
-// rendered keeps its place.
+// The music: one MIDI piece, streamed from its rendering (Synthesis.h) or, when it cannot be
+// rendered, synthesised live, by the mixer's music hook on the audio thread. The place is counted
+// in frames played, so a piece that is not played keeps its place.
 class Audio::Music {
 public:
-    // A synthesiser at `rate` frames a second with the first of `fonts` that loads; null when
-    // none does. `ended` is set when a piece has played to its end.
-    static std::unique_ptr<Music> create(const sound::Synth& fs, int rate,
-                                         const std::vector<std::string>& fonts,
-                                         std::atomic<bool>& ended) {
-        fluid_settings_t* settings = fs.new_fluid_settings();
-        fs.fluid_settings_setnum(settings, "synth.sample-rate", rate);
-        fs.fluid_settings_setnum(settings, "synth.gain", kGain);
-        fs.fluid_settings_setint(settings, "synth.reverb.active", 0);
-        fs.fluid_settings_setint(settings, "synth.chorus.active", 0);
-        fs.fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
-        // Only the instruments that the piece plays are read from the sound font.
-        fs.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-        fs.fluid_settings_setint(settings, "synth.lock-memory", 0);
-        fs.fluid_settings_setstr(settings, "player.timing-source", "sample");
-        std::unique_ptr<Music> music(new Music(fs, settings, rate, ended));
-        if (!music->synth_) return nullptr;
-        auto loads = [&](const std::string& font) {
-            return looksLikeSoundFont(font) &&
-                   fs.fluid_synth_sfload(music->synth_, font.c_str(), 1) != FLUID_FAILED;
-        };
-        return std::any_of(fonts.begin(), fonts.end(), loads) ? std::move(music) : nullptr;
-    }
+    explicit Music(std::atomic<bool>& ended) : ended_(ended) {}
 
-    ~Music() {
-        if (player_) fs_.delete_fluid_player(player_);
-        if (synth_) fs_.delete_fluid_synth(synth_);
-        fs_.delete_fluid_settings(settings_);
-    }
-    Music(const Music&) = delete;
-    Music& operator=(const Music&) = delete;
-
-    // The piece to play, a whole Standard MIDI File; the next play() starts it.
-    void load(std::string midi) {
+    // The piece to play, a whole Standard MIDI File, from `recording` or else live with `live`;
+    // the next play() starts it.
+    void load(std::string midi, std::unique_ptr<Recording> recording,
+              std::unique_ptr<Synthesiser> live) {
         std::lock_guard lock(lock_);
         midi_ = std::move(midi);
+        recording_ = std::move(recording);
+        live_ = std::move(live);
         sounding_ = false;
         over_ = true;
         ended_.store(false);
@@ -284,20 +247,9 @@ public:
     }
 
 private:
-    Music(const sound::Synth& fs, fluid_settings_t* settings, int rate, std::atomic<bool>& ended)
-        : fs_(fs),
-          settings_(settings),
-          synth_(fs.new_fluid_synth(settings)),
-          rate_(rate),
-          ended_(ended) {}
-
     void restart() {
-        if (player_) fs_.delete_fluid_player(player_);
-        fs_.fluid_synth_system_reset(synth_);
-        player_ = fs_.new_fluid_player(synth_);
-        fs_.fluid_player_add_mem(player_, midi_.data(), midi_.size());
-        fs_.fluid_player_play(player_);
-        tail_ = 0;
+        if (live_) live_->start(midi_);
+        played_ = 0;
         over_ = false;
         ended_.store(false);
     }
@@ -306,29 +258,29 @@ private:
     void render(Uint8* stream, int bytes) {
         std::lock_guard lock(lock_);
         if (!sounding_) return;
-        const int frames = bytes / static_cast<int>(kChannels * sizeof(Sint16));
-        fs_.fluid_synth_write_s16(synth_, frames, stream, 0, kChannels, stream, 1, kChannels);
-        if (fs_.fluid_player_get_status(player_) != FLUID_PLAYER_DONE) return;
-        tail_ += frames;
-        if (fs_.fluid_synth_get_active_voice_count(synth_) > 0 && tail_ < rate_ * kMaxTailSeconds) {
-            return;
+        const auto frames = static_cast<std::size_t>(bytes) / (kChannels * sizeof(Sint16));
+        bool more = true;
+        if (recording_) {
+            const std::size_t read = recording_->read(played_, frames, stream);
+            played_ += read;
+            more = read == frames && !recording_->endsAt(played_);
+        } else {
+            more = live_->write(static_cast<int>(frames), stream);
         }
+        if (more) return;
         sounding_ = false;
         over_ = true;
         ended_.store(true);
     }
 
     std::mutex lock_;  // the audio thread's rendering against the commands
-    const sound::Synth& fs_;
-    fluid_settings_t* settings_;
-    fluid_synth_t* synth_;
-    fluid_player_t* player_ = nullptr;
-    int rate_;
     std::atomic<bool>& ended_;
     std::string midi_;
+    std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Synthesiser> live_;
+    std::size_t played_ = 0;  // frames of the recording played
     bool sounding_ = false;
     bool over_ = true;  // started and played to its end, or not started: play() starts anew
-    int tail_ = 0;      // frames rendered since the piece's last event
 };
 
 // The open device with what it holds. A sound player's mixer channel is its index in `sounds`.
@@ -478,9 +430,7 @@ std::string Audio::notOpen() const {
 
 std::string Audio::checkMusic(const std::string& path, const std::string& bytes) const {
     if (!isMidi(path) || !wholeMidi(bytes)) return cannotOpen(path);
-    if (std::none_of(soundFonts_.begin(), soundFonts_.end(), looksLikeSoundFont)) {
-        return kNoSoundFont;
-    }
+    if (!firstSoundFont(soundFonts_)) return kNoSoundFont;
     return {};
 }
 
@@ -494,15 +444,26 @@ std::string Audio::loadSound(forms::MediaPlayer& player, const std::string& path
     return {};
 }
 
+// From the cache when the piece has been rendered before (no synthesiser is made); else with a
+// synthesiser, rendered ahead of the playing on a thread of its own, or live when it cannot be.
 std::string Audio::loadMusic(std::string bytes) {
-    if (!mixer_->music) {
+    const std::optional<std::string> font = firstSoundFont(soundFonts_);
+    if (!font) return kNoSoundFont;
+    const std::optional<std::string> cache = cacheFileFor(bytes, *font, mixer_->rate);
+    std::unique_ptr<Recording> recording = cache ? Recording::open(*cache) : nullptr;
+    std::unique_ptr<Synthesiser> synth;
+    if (!recording) {
         const sound::Synth* fs = sound::synth();
         if (!fs) return kNoSynthesiser;
-        std::unique_ptr<Music> music = Music::create(*fs, mixer_->rate, soundFonts_, musicEnded_);
-        if (!music) return kNoSoundFont;
-        mixer_->setMusic(std::move(music));
+        synth = Synthesiser::create(*fs, mixer_->rate, soundFonts_);
+        if (!synth) return kNoSoundFont;
+        const std::optional<double> seconds = midiSeconds(bytes);
+        if (cache && seconds && *seconds <= kMaxRenderedSeconds) {
+            recording = Recording::render(synth, bytes, *cache, kChunkFrames);
+        }
     }
-    mixer_->music->load(std::move(bytes));
+    if (!mixer_->music) mixer_->setMusic(std::make_unique<Music>(musicEnded_));
+    mixer_->music->load(std::move(bytes), std::move(recording), std::move(synth));
     return {};
 }
 

@@ -57,30 +57,25 @@ bool openSynth(Synth& api) {
     return true;
 }
 
-// Opens SDL with SDL_mixer, then FluidSynth, on a thread of its own; each is published as soon
-// as it is open. The libraries stay open for the life of the process.
+// Opens SDL with SDL_mixer on a thread of its own. The libraries stay open for the life of the
+// process.
 class Loader {
 public:
     Loader()
         : thread_([this] {
               silenceAlsa();
-              sdlReady_.set_value(openSdl(sdl_) ? &sdl_ : nullptr);
-              synthReady_.set_value(openSynth(synth_) ? &synth_ : nullptr);
+              ready_.set_value(openSdl(sdl_) ? &sdl_ : nullptr);
           }) {}
     ~Loader() { thread_.join(); }
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
 
-    const Sdl* sdl() const { return sdlOpen_.get(); }
-    const Synth* synth() const { return synthOpen_.get(); }
+    const Sdl* sdl() const { return open_.get(); }
 
 private:
     Sdl sdl_;
-    Synth synth_;
-    std::promise<const Sdl*> sdlReady_;
-    std::promise<const Synth*> synthReady_;
-    std::shared_future<const Sdl*> sdlOpen_ = sdlReady_.get_future().share();
-    std::shared_future<const Synth*> synthOpen_ = synthReady_.get_future().share();
+    std::promise<const Sdl*> ready_;
+    std::shared_future<const Sdl*> open_ = ready_.get_future().share();
     std::thread thread_;  // last: it uses every member above
 };
 
@@ -95,6 +90,11 @@ void preload() { loader(); }
 
 const Sdl* sdl() { return loader().sdl(); }
 
-const Synth* synth() { return loader().synth(); }
+// Only when a piece has to be synthesised: music rendered before needs none of it.
+const Synth* synth() {
+    static Synth api;
+    static const bool open = openSynth(api);
+    return open ? &api : nullptr;
+}
 
 }  // namespace qtui::sound

@@ -1,9 +1,10 @@
 // The sound stack, opened at run time: SDL2 with SDL2_mixer for the device and the mix, FluidSynth
 // for the music. The executable does not link them, so that the start pays for none of their
-// libraries (some seventy shared objects and their relocations); they are opened on a thread of
-// their own, started as early as the program likes (preload) and waited for by the first sound
-// command that needs them. A machine without them plays silently: the device then counts as
-// missing and the music as having no synthesiser.
+// libraries (some seventy shared objects and their relocations). SDL and SDL_mixer are opened on
+// a thread of their own, started as early as the program likes (preload) and waited for by the
+// first sound command that needs them; FluidSynth only when a piece has to be synthesised. A
+// machine without them plays silently: the device then counts as missing and the music as having no
+// synthesiser.
 //
 // Opening them also silences the sound stack's own chatter on standard error (ALSA's messages
 // about a missing card, SDL's log): the game reports its failures in its own words.
@@ -54,7 +55,7 @@ void preload();
 // SDL and SDL_mixer, once they are open (starting and waiting for it as needed); null when they
 // cannot be opened.
 const Sdl* sdl();
-// FluidSynth, likewise.
+// FluidSynth, opened by the first call (on the caller's thread); null when it cannot be opened.
 const Synth* synth();
 
 }  // namespace qtui::sound

@@ -104,10 +104,15 @@ private:
     qtui::Audio& audio_;
 };
 
-// One window with the game's two kinds of player, driven through the real Audio.
+// One window with the game's two kinds of player, driven through the real Audio. The music's
+// renderings are cached in `cacheHome` (by default a folder of the players' own).
 struct Players {
-    explicit Players(std::vector<std::string> soundFonts = qtui::standardSoundFonts())
-        : audio(std::move(soundFonts)) {}
+    explicit Players(std::vector<std::string> soundFonts = qtui::standardSoundFonts(),
+                     const fs::path& cacheHome = {})
+        : cache("XDG_CACHE_HOME", (cacheHome.empty() ? ownCache.path() : cacheHome).string()),
+          audio(std::move(soundFonts)) {}
+    TempDir ownCache{"cache"};
+    ScopedEnv cache;
     qtui::Audio audio;
     std::ostringstream transcript;
     AudioPlatform platform{audio, {}, transcript};
@@ -195,13 +200,13 @@ inline double likeness(const Pcm& a, const Pcm& b, int maxLag) {
 // Runs `body` with players whose sound goes to SDL's disk driver, and returns what was mixed.
 // The mixer's format is asked while the device is open.
 inline Pcm renderWith(const std::string& name, const std::vector<std::string>& soundFonts,
-                      const std::function<void(Players&)>& body) {
+                      const std::function<void(Players&)>& body, const fs::path& cacheHome = {}) {
     TempDir dir(name);
     const fs::path file = dir / "mix.raw";
     Pcm pcm;
     {
         DiskDriver disk(file);
-        Players players(soundFonts);
+        Players players(soundFonts, cacheHome);
         body(players);
         players.audio.settle();
         Uint16 format = 0;

@@ -38,6 +38,30 @@ void startMusic(Players& p) {
     p.music.play();
 }
 
+// The music from its start with a pause, a resume, a stop and a play again: three parts heard.
+void playInterrupted(Players& p) {
+    startMusic(p);
+    letPlay(p, 1.0);
+    p.music.pause();
+    EXPECT_EQ(p.music.mode(), Mode::Paused);
+    letPlay(p, 0.5);
+    p.music.pause();  // the second press resumes
+    EXPECT_EQ(p.music.mode(), Mode::Playing);
+    letPlay(p, 1.0);
+    p.music.stop();
+    letPlay(p, 0.5);
+    p.music.play();
+    letPlay(p, 1.0);
+    p.music.stop();
+}
+
+// The sounding parts of a mix, put end to end.
+Pcm heardOf(const Pcm& mix) {
+    Pcm heard{mix.rate, mix.channels, {}};
+    for (auto part : soundingParts(mix, kGap)) heard.append(soundingAt(mix, part));
+    return heard;
+}
+
 // The music played straight from its start for 8 s (longer than any test plays it, however late
 // its commands come), shared by the tests that compare with it.
 class Music : public testing::Test {
@@ -78,27 +102,10 @@ TEST_F(Music, SoundsThroughTheSynthesiser) {
 // straight; a stop that rewound would repeat its opening, one that did not pause would leave
 // fewer parts.
 TEST_F(Music, PauseAndStopKeepThePlace) {
-    Pcm mix = renderWith("music-interrupted", [](Players& p) {
-        startMusic(p);
-        letPlay(p, 1.0);
-        p.music.pause();
-        EXPECT_EQ(p.music.mode(), Mode::Paused);
-        letPlay(p, 0.5);
-        p.music.pause();  // the second press resumes
-        EXPECT_EQ(p.music.mode(), Mode::Playing);
-        letPlay(p, 1.0);
-        p.music.stop();
-        letPlay(p, 0.5);
-        p.music.play();
-        letPlay(p, 1.0);
-        p.music.stop();
-    });
+    Pcm mix = renderWith("music-interrupted", playInterrupted);
     auto parts = soundingParts(mix, kGap);
     ASSERT_EQ(parts.size(), 3u);
-    Pcm heard;
-    heard.rate = mix.rate;
-    heard.channels = mix.channels;
-    for (auto part : parts) heard.append(soundingAt(mix, part));
+    const Pcm heard = heardOf(mix);
     ASSERT_LT(heard.frames(), straight().frames()) << "played longer than the straight run";
     const double mid = static_cast<double>(parts[1].first - parts[0].second) / mix.rate;
     std::cout << "parts of " << soundingAt(mix, parts[0]).seconds() << ", "
@@ -146,6 +153,44 @@ TEST(MusicEnd, PlayAfterTheEndStartsAgain) {
     const double alike = likeness(first, second, 64);
     std::cout << "the two are alike to " << alike << "\n";
     EXPECT_GT(alike, 0.95);
+}
+
+// The music is rendered once into the cache folder and played from there afterwards: a second
+// start finds the rendering and plays it with its pauses exactly as the first played it straight.
+// Where no cache folder can be had it is synthesised live, to the same samples.
+TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
+    TempDir home("cache-home");
+    auto renderings = [&] {
+        std::vector<fs::path> found;
+        if (!fs::exists(home / "zubrix")) return found;
+        for (const auto& entry : fs::directory_iterator(home / "zubrix")) {
+            found.push_back(entry.path());
+        }
+        return found;
+    };
+    const Pcm first =
+        renderWith("music-cache-first", qtui::standardSoundFonts(), playInterrupted, home.path());
+    const std::vector<fs::path> files = renderings();
+    ASSERT_EQ(files.size(), 1u) << "one whole rendering and no part left over";
+    EXPECT_EQ(files[0].extension(), ".pcm");
+    const auto written = fs::last_write_time(files[0]);
+
+    const Pcm again =
+        renderWith("music-cache-again", qtui::standardSoundFonts(), playInterrupted, home.path());
+    EXPECT_EQ(renderings(), files);
+    EXPECT_EQ(fs::last_write_time(files[0]), written) << "rendered again instead of read";
+    ASSERT_EQ(soundingParts(again, kGap).size(), 3u);
+    const Pcm heard = heardOf(again);
+    ASSERT_LT(heard.frames(), straight().frames());
+    EXPECT_EQ(sameShare(heard, straight()), 1.0);
+    EXPECT_EQ(sameShare(heardOf(first), straight()), 1.0);
+
+    // A regular file where the cache folder would be: nothing to write to, so the music is live.
+    std::ofstream(home / "not-a-folder") << "x";
+    const Pcm live = renderWith("music-live", qtui::standardSoundFonts(), playInterrupted,
+                                home / "not-a-folder");
+    ASSERT_EQ(soundingParts(live, kGap).size(), 3u);
+    EXPECT_GT(sameShare(heardOf(live), straight()), 0.99);
 }
 
 // A sound font that will not load gives way to the next one listed.

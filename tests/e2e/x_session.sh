@@ -89,10 +89,10 @@ press() {  # window, keys
     xdotool key --clearmodifiers "$2"
 }
 
-# Starts the game in the work folder, without a sound device.
+# Starts the game in the work folder, without a sound device, its music's cache in the folder too.
 start_game() {
     cd "$work" || exit 1
-    SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 

@@ -1,0 +1,97 @@
+// The music's synthesis: FluidSynth playing one Standard MIDI File, and its rendering, once, into
+// a cache file that the music is then streamed from, so that the synthesiser and its sound font
+// are freed as soon as the piece is rendered and nothing is synthesised while it plays.
+//
+// The cache file holds the piece as 16-bit stereo frames at the mixer's rate, under
+// $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when unset), named after a hash of the MIDI file's
+// bytes, the sound font (path, size, time of change) and the synthesiser's settings. It is
+// written as `NAME.part` and renamed when whole; a start that finds it whole needs no synthesiser.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qt/SoundLibrary.h"
+
+namespace qtui {
+
+// FluidSynth's synthesiser and MIDI player at `rate` frames a second, stereo.
+class Synthesiser {
+public:
+    // With the first of `fonts` that loads; null when none does.
+    static std::unique_ptr<Synthesiser> create(const sound::Synth& fs, int rate,
+                                               const std::vector<std::string>& fonts);
+    ~Synthesiser();
+    Synthesiser(const Synthesiser&) = delete;
+    Synthesiser& operator=(const Synthesiser&) = delete;
+
+    // Starts `midi` (kept by the caller while it plays) from its beginning.
+    void start(const std::string& midi);
+    // Writes `frames` frames of interleaved 16-bit stereo; false once the piece has ended (its
+    // last event played and its notes faded or cut after a few seconds): these frames were its
+    // last.
+    bool write(int frames, void* out);
+
+private:
+    Synthesiser(const sound::Synth& fs, fluid_settings_t* settings, int rate);
+    const sound::Synth& fs_;
+    fluid_settings_t* settings_;
+    fluid_synth_t* synth_;
+    fluid_player_t* player_ = nullptr;
+    int rate_;
+    int tail_ = 0;  // frames written since the piece's last event
+};
+
+// The sound font that a synthesiser would be made with: the first of `fonts` that looks like one.
+std::optional<std::string> firstSoundFont(const std::vector<std::string>& fonts);
+
+// Where the rendering of `midi` with `font` at `rate` is kept; nothing when there is no cache
+// folder to be had.
+std::optional<std::string> cacheFileFor(const std::string& midi, const std::string& font, int rate);
+
+// The length of a Standard MIDI File in seconds, by its tempo changes; nothing when it cannot be
+// read that far.
+std::optional<double> midiSeconds(const std::string& midi);
+
+// One piece as frames in a cache file: read back as the mixer asks, from a finished file or while
+// it is being rendered on a thread of its own (ahead of any reader, which waits for it).
+class Recording {
+public:
+    // The finished rendering at `path`; null when there is none.
+    static std::unique_ptr<Recording> open(const std::string& path);
+    // Renders `midi` with `synth` into `path` (through `path`.part) on a thread of its own, which
+    // takes the synthesiser and frees it when the piece has ended; null, leaving `synth` with the
+    // caller, when the file cannot be made.
+    static std::unique_ptr<Recording> render(std::unique_ptr<Synthesiser>& synth, std::string midi,
+                                             const std::string& path, int chunkFrames);
+    ~Recording();
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    // Copies up to `count` frames from frame `at` on into `out`; fewer only at the piece's end.
+    std::size_t read(std::size_t at, std::size_t count, void* out);
+    // The piece is whole and ends at or before `frame`.
+    bool endsAt(std::size_t frame);
+
+private:
+    Recording(int fd, std::size_t frames, bool finished);
+    void renderAll(std::unique_ptr<Synthesiser> synth, std::string midi, std::string path,
+                   int chunkFrames);
+
+    int fd_;
+    std::mutex lock_;
+    std::condition_variable grown_;
+    std::size_t frames_;  // written so far
+    bool finished_;
+    bool quit_ = false;
+    std::thread renderer_;
+};
+
+}  // namespace qtui
