@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "AudioRig.h"
+#include "TestNames.h"
 #include "qt/Desktop.h"
 
 namespace {
@@ -68,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CalculatorCase{{"xcalc", "galculator"}, "galculator"},
                     CalculatorCase{{"xcalc"}, "xcalc"},
                     CalculatorCase{{"gnome-calculator", "kcalc"}, "gnome-calculator"},
-                    CalculatorCase{{"calc", "bc"}, ""}, CalculatorCase{{}, ""}));
+                    CalculatorCase{{"calc", "bc"}, ""}, CalculatorCase{{}, ""}),
+    [](const testing::TestParamInfo<CalculatorCase>& info) {
+        std::string onPath;
+        for (const std::string& p : info.param.onPath) onPath += p + " ";
+        const std::string& started = info.param.expected;
+        return (onPath.empty() ? "Nothing" : testnames::camel(onPath)) + "_Starts" +
+               (started.empty() ? "None" : testnames::camel(started));
+    });
 
 // Whatever the platform's own handler, the address reaches the desktop's opener whole: one
 // argument, blanks and shell signs included.

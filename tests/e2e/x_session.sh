@@ -3,6 +3,10 @@
 # helpers below. Exits 77 when Xvfb or xdotool (or the window manager asked for) is missing.
 # Everything started here is ended when the script exits.
 
+# The window titles are Russian: xdotool matches them only in a UTF-8 locale, whatever the
+# caller's locale is.
+export LC_ALL=C.UTF-8
+
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
     echo "skipped: Xvfb and xdotool are needed"
     exit 77

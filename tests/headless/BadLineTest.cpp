@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestNames.h"
 #include "app/Startup.h"
 
 namespace {
@@ -31,15 +32,15 @@ TEST_P(BadLines, StopTheRunWithStatusTwo) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadLines,
-                         testing::Values(BadLine{"a negative wait", "wait -1\n", "line 1:"},
-                                         BadLine{"a wait beyond the number range",
-                                                 "wait 9223372036854775808\n", "line 1:"},
-                                         BadLine{"a wait that runs the clock over",
-                                                 "wait 1\nwait 9223372036854775807\n", "line 2:"},
-                                         BadLine{"a wait to the clock's very end",
-                                                 "# the longest wait\nwait 9223372036854775807\n",
-                                                 "line 2:"},
-                                         BadLine{"no command", "wait 1\njump main\n", "line 2:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLines,
+    testing::Values(
+        BadLine{"a negative wait", "wait -1\n", "line 1:"},
+        BadLine{"a wait beyond the number range", "wait 9223372036854775808\n", "line 1:"},
+        BadLine{"a wait that runs the clock over", "wait 1\nwait 9223372036854775807\n", "line 2:"},
+        BadLine{"a wait to the clock's very end", "# the longest wait\nwait 9223372036854775807\n",
+                "line 2:"},
+        BadLine{"no command", "wait 1\njump main\n", "line 2:"}),
+    [](const testing::TestParamInfo<BadLine>& info) { return testnames::camel(info.param.what); });
 
 }  // namespace

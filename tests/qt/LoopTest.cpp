@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -83,7 +84,10 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
 
 INSTANTIATE_TEST_SUITE_P(EnterAndEsc, MessageBoxTest,
                          ::testing::Values(KeyCase{Qt::Key_Return, forms::MsgButton::Yes},
-                                           KeyCase{Qt::Key_Escape, forms::MsgButton::No}));
+                                           KeyCase{Qt::Key_Escape, forms::MsgButton::No}),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             return QKeySequence(info.param.key).toString().toStdString();
+                         });
 
 TEST(LoopTest, TheFramesCloseControlEndsTheProgramThroughTheLoop) {
     qttest::Rig rig;

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "TestNames.h"
 #include "forms/Types.h"
 
 namespace {
@@ -38,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"$", false, 0}, ParseCase{"12 ", false, 0}, ParseCase{"1a", false, 0},
                     ParseCase{"abc", false, 0}, ParseCase{"\t5", false, 0},
                     ParseCase{"+-5", false, 0}, ParseCase{"0x10", false, 0},
-                    ParseCase{"$G", false, 0}, ParseCase{"00012", true, 12}));
+                    ParseCase{"$G", false, 0}, ParseCase{"00012", true, 12}),
+    [](const testing::TestParamInfo<ParseCase>& info) {
+        return testnames::spelled(info.param.text);
+    });
 
 TEST(NumberText, ConversionFailureNamesTheText) {
     try {

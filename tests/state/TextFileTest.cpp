@@ -12,6 +12,8 @@
 #include <future>
 #include <sstream>
 
+#include "TestNames.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"lead F5", "\xF5\x80\x80\x80", false},
                     DecodeCase{"cut short at the end", "\xD0\x90\xD0", false},
                     DecodeCase{"a lone continuation byte", "\x80", false},
-                    DecodeCase{"plain ASCII", "abc", false}));
+                    DecodeCase{"plain ASCII", "abc", false}),
+    [](const testing::TestParamInfo<DecodeCase>& info) {
+        return testnames::camel(info.param.what);
+    });
 
 TEST_F(TextFiles, ShippedUtf8FilesReadAsTheyAre) {
     for (const char* name : {"news.txt", "help.txt"}) {
