@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "qt/ClassicStyle.h"
 #include "qt/Menus.h"
 #include "qt/Style.h"
 #include "state/TextFile.h"
@@ -35,6 +36,8 @@ bool has(Props props, Prop p) { return (props & prop(p)) != 0; }
 
 // What changes a control's picture; moving it, showing, hiding or enabling it does not.
 constexpr Props kLooks = ~(prop(Prop::Bounds) | prop(Prop::Visible) | prop(Prop::Enabled));
+// What changes how much a caption has to be condensed to fit its button.
+constexpr Props kFit = prop(Prop::Caption) | prop(Prop::Font) | prop(Prop::Bounds);
 
 // The widget of one control: `W` is the Qt widget class. Keeps the common properties (place,
 // size, visibility, enabling, font, tooltip) in step; a mouse move over it is a hover of the
@@ -57,6 +60,7 @@ public:
         if (props & (prop(Prop::Bounds) | prop(Prop::Caption) | prop(Prop::Font))) {
             this->setGeometry(place());
         }
+        placed(props);
         if (has(props, Prop::Enabled)) this->setEnabled(control_.enabled());
         if (has(props, Prop::Visible)) this->setVisible(control_.visible());
         this->setToolTip(toQt(control_.hint()));
@@ -66,6 +70,8 @@ public:
 
 protected:
     virtual void syncOwn(Props props) = 0;
+    // Called after the widget has taken its place and size.
+    virtual void placed(Props) {}
     // Wholly left of or above the parent's client area: no resize of the window brings it into
     // view (the running line once its text has passed).
     static bool outOfReach(const QRect& r) { return r.right() < 0 || r.bottom() < 0; }
@@ -153,6 +159,10 @@ protected:
         setDefault(button.isDefault());
     }
 
+    void placed(Props props) override {
+        if (props & kFit) fitCaption(*this, toQt(control().font()));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
             QPushButton::keyPressEvent(event);
@@ -193,6 +203,10 @@ protected:
         if (has(props, Prop::Caption)) setText(toQt(control().caption()));
         setChecked(static_cast<const forms::RadioButton&>(control()).checked());
         if (has(props, Prop::Color)) applyBackground(*this, control().color());
+    }
+
+    void placed(Props props) override {
+        if (props & kFit) fitCaption(*this, toQt(control().font()));
     }
 
     void nextCheckState() override {}

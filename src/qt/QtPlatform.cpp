@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "qt/ClassicStyle.h"
 #include "qt/Desktop.h"
 #include "qt/FormView.h"
 #include "qt/Style.h"
@@ -21,7 +22,8 @@ constexpr Props kInherited = prop(Prop::Font) | prop(Prop::Color);
 }  // namespace
 
 QtPlatform::QtPlatform() : popups_(*this) {
-    // Menus, message boxes and dialogs in the system font the game was made for.
+    // Menus, message boxes and dialogs in the system font and style the game was made for.
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(toQt(forms::Font{}));
     // Every window shows the game's icon: the desktop's icon theme has it where the game is
     // installed, else the about box's picture of the data folder stands in.

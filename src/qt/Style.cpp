@@ -1,7 +1,9 @@
 #include "qt/Style.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
+#include <QStandardPaths>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -12,19 +14,45 @@ QString toQt(const std::string& text) { return QString::fromStdString(text); }
 
 std::string fromQt(const QString& text) { return text.toStdString(); }
 
+namespace {
+
+// "MS Sans Serif" was a bitmap font; the outline font closest to it in width is Tahoma (Debian's
+// fonts-wine has one, outside fontconfig's folders). Without it, Liberation Sans.
+QString sansSerif() {
+    static const QString family = [] {
+        const QString tahoma = QStringLiteral("Tahoma");
+        if (QFontDatabase::hasFamily(tahoma)) return tahoma;
+        for (const char* file : {"wine/fonts/tahoma.ttf", "wine/fonts/tahomabd.ttf"}) {
+            const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                        QString::fromLatin1(file));
+            if (!path.isEmpty()) QFontDatabase::addApplicationFont(path);
+        }
+        return QFontDatabase::hasFamily(tahoma) ? tahoma : QStringLiteral("Liberation Sans");
+    }();
+    return family;
+}
+
+}  // namespace
+
 QString familyFor(const std::string& family) {
-    static const std::array<std::pair<const char*, const char*>, 6> kLookAlikes{{
-        {"MS Sans Serif", "Liberation Sans"},
+    static const std::array<std::pair<const char*, const char*>, 4> kLookAlikes{{
         {"Arial", "Liberation Sans"},
-        {"Tahoma", "Liberation Sans"},
         {"Courier", "Liberation Mono"},
         {"Courier New", "Liberation Mono"},
         {"Times New Roman", "Liberation Serif"},
     }};
-    for (const auto& [design, installed] : kLookAlikes) {
-        if (QString::compare(toQt(family), design, Qt::CaseInsensitive) == 0) return installed;
+    const QString name = toQt(family);
+    for (const char* sans : {"MS Sans Serif", "Tahoma"}) {
+        if (QString::compare(name, QLatin1String(sans), Qt::CaseInsensitive) == 0) {
+            return sansSerif();
+        }
     }
-    return toQt(family);
+    for (const auto& [design, installed] : kLookAlikes) {
+        if (QString::compare(name, QLatin1String(design), Qt::CaseInsensitive) == 0) {
+            return installed;
+        }
+    }
+    return name;
 }
 
 QFont toQt(const forms::Font& font) {

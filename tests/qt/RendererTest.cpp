@@ -81,7 +81,9 @@ TEST_F(MainWindowTest, FontsAndColoursAreTheDesignsLookAlikes) {
     EXPECT_NEAR(money->width(), money->fontMetrics().horizontalAdvance("100"), 1);
 
     const QWidget* title = widgetOf(game.form1->Label1);
-    EXPECT_EQ(title->font().family(), "Liberation Sans");
+    // "MS Sans Serif" stands in as Tahoma where it is installed, else as Liberation Sans.
+    const QString family = title->font().family();
+    EXPECT_TRUE(family == "Tahoma" || family == "Liberation Sans") << family.toStdString();
     EXPECT_EQ(title->font().pixelSize(), 16);
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -1,0 +1,62 @@
+#include "qt/ClassicStyle.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace qtui {
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return kIndicator;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return kIndicatorGap;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    if (element == SE_PushButtonContents) {
+        return option->rect.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+int captionRoom(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool indicator =
+        qobject_cast<const QRadioButton*>(&button) || qobject_cast<const QCheckBox*>(&button);
+    const QStyle::SubElement contents =
+        indicator ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+    const int icon =
+        button.icon().isNull() ? 0 : button.iconSize().width() + ClassicStyle::kIndicatorGap;
+    return button.style()->subElementRect(contents, &option, &button).width() - icon;
+}
+
+void fitCaption(QAbstractButton& button, const QFont& font) {
+    const int text = QFontMetrics(font).size(Qt::TextShowMnemonic, button.text()).width();
+    const int room = captionRoom(button);
+    QFont fitted = font;
+    if (text > room && text > 0) {
+        fitted.setStretch(std::max(ClassicStyle::kMinStretch, room * 100 / text));
+    }
+    button.setFont(fitted);
+}
+
+}  // namespace qtui

@@ -1,0 +1,34 @@
+// The look of the toolkit the game's windows were drawn for, on top of Qt's Fusion: option
+// buttons and check boxes with a 13-pixel indicator and 4 pixels between it and the caption, push
+// buttons whose caption may take the whole face inside the outer edge. A caption wider than that
+// room is drawn narrower, down to kMinStretch of its width; beyond that it is cut at the control's
+// edge (a widget paints only itself), never over a neighbour.
+#pragma once
+
+#include <QProxyStyle>
+
+class QAbstractButton;
+
+namespace qtui {
+
+class ClassicStyle : public QProxyStyle {
+public:
+    static constexpr int kIndicator = 13;
+    static constexpr int kIndicatorGap = 4;
+    static constexpr int kEdge = 1;
+    static constexpr int kMinStretch = 75;
+
+    ClassicStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override;
+};
+
+// The room a button's or option's caption has beside its indicator or icon, within its face.
+int captionRoom(const QAbstractButton& button);
+// Gives a button or option its font, condensed as far as its caption needs to fit its room.
+void fitCaption(QAbstractButton& button, const QFont& font);
+
+}  // namespace qtui

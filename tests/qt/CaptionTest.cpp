@@ -1,0 +1,135 @@
+// Every caption of every window fits its control as the renderer draws it: the text in the font
+// the control is drawn in, against the room the style leaves it beside its indicator or within
+// its bevel.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <memory>
+#include <vector>
+
+#include "QtRig.h"
+#include "app/Startup.h"
+
+namespace {
+
+struct NoInput : qtui::Input {
+    void post(forms::Control*, qtui::Action) override {}
+};
+
+// The game's windows are created on a platform that answers every box at once and plays nothing:
+// only their widgets are under test.
+struct Quiet : forms::Platform {
+    void waitEvent(forms::Application&) override {}
+    void controlChanged(forms::Control&, forms::Prop) override {}
+    void messageOpened(forms::MessageBox& box) override { box.result = box.buttons.front(); }
+    void messageClosed(forms::MessageBox&) override {}
+    void dialogOpened(forms::Dialog& dialog) override { dialog.answered = true; }
+    void dialogClosed(forms::Dialog&) override {}
+    std::string media(forms::MediaPlayer&, forms::MediaOp) override { return {}; }
+    bool openAddress(const std::string&) override { return false; }
+    bool launch(const std::string&) override { return false; }
+    void sendCommand(const std::string&) override {}
+    void beep() override {}
+    void programEnded() override {}
+};
+
+// The room for the caption's text within the widget of a control, and the width the text takes.
+struct Fit {
+    int room = 0;
+    int text = 0;
+};
+
+QString shown(const forms::Control& c) { return QString::fromStdString(c.caption()); }
+
+Fit measure(const forms::Control& c, const QWidget& w) {
+    const QFontMetrics metrics(w.font());
+    const int text = metrics.size(Qt::TextShowMnemonic, shown(c)).width();
+    QStyleOptionButton option;
+    option.initFrom(&w);
+    option.text = shown(c);
+    switch (c.kind()) {
+        case forms::Kind::RadioButton:
+            return {w.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &w).width(),
+                    text};
+        case forms::Kind::Button: {
+            const auto& button = static_cast<const QPushButton&>(w);
+            const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+            return {w.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &w).width(),
+                    text + icon};
+        }
+        case forms::Kind::SpeedButton:
+            return {
+                w.width() - 2 * w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &w),
+                text};
+        case forms::Kind::GroupBox:
+            return {w.width() - 8, text + 2};
+        default:
+            return {w.width(), text};
+    }
+}
+
+class CaptionTest : public ::testing::Test {
+protected:
+    CaptionTest() {
+        game = app::createGame(app);
+        for (forms::Form* form : app.forms()) {
+            views.push_back(std::make_unique<qtui::FormView>(*form, input));
+        }
+    }
+
+    qtui::QtPlatform window;  // sets the real window's style and fonts
+    Quiet quiet;
+    forms::Application app{quiet};
+    NoInput input;
+    std::unique_ptr<game::Game> game;
+    // Every window's widgets, built as when it is first shown; they go before the windows.
+    std::vector<std::unique_ptr<qtui::FormView>> views;
+};
+
+// The controls whose caption must fit the size they were given: a label that sizes itself to its
+// text fits by its making.
+bool measured(const forms::Control& c) {
+    if (c.caption().empty()) return false;
+    switch (c.kind()) {
+        case forms::Kind::RadioButton:
+        case forms::Kind::Button:
+        case forms::Kind::SpeedButton:
+        case forms::Kind::GroupBox:
+            return true;
+        case forms::Kind::Label:
+        case forms::Kind::Link:
+            return !c.autoSize();
+        default:
+            return false;
+    }
+}
+
+TEST_F(CaptionTest, EveryCaptionFitsItsControl) {
+    int count = 0;
+    for (forms::Form* form : app.forms()) {
+        for (forms::Control* c : form->allControls()) {
+            if (!measured(*c)) continue;
+            const QWidget* w = qttest::widgetOf(*c);
+            ASSERT_NE(w, nullptr) << c->name();
+            const std::string what = form->name() + "." + c->name() + " \"" + c->caption() +
+                                     "\" in " + w->font().family().toStdString();
+            ++count;
+            if (c->wordWrap()) {
+                // Every line of a wrapped label within its height.
+                const QRect lines = QFontMetrics(w->font()).boundingRect(
+                    QRect(0, 0, w->width(), 1 << 20), Qt::TextWordWrap, shown(*c));
+                EXPECT_LE(lines.height(), w->height()) << what;
+                EXPECT_LE(lines.width(), w->width()) << what;
+                continue;
+            }
+            const Fit fit = measure(*c, *w);
+            EXPECT_LE(fit.text, fit.room) << what;
+        }
+    }
+    EXPECT_GT(count, 100) << "the game's windows were measured";
+}
+
+}  // namespace
