@@ -48,8 +48,9 @@ fail() {
     exit 1
 }
 
-# The server takes a display number nobody uses and tells which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The server takes a display number nobody uses and tells which. Without -noreset it would reset
+# when the probe below disconnects, refusing the game's connection for a moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
