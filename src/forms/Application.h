@@ -37,7 +37,7 @@ struct MessageBox {
     MsgButton defaultButton = MsgButton::None;  // Enter
     MsgButton escapeButton = MsgButton::None;   // Esc
     MsgButton result = MsgButton::None;
-    void* view = nullptr;  // renderer data
+    PlatformView* view = nullptr;  // renderer data
 };
 
 struct Dialog {
@@ -50,7 +50,7 @@ struct Dialog {
     Color color = clWhite;  // the colour dialog's colour, in and out
     bool answered = false;
     bool accepted = false;
-    void* view = nullptr;
+    PlatformView* view = nullptr;
 };
 
 // Hears the player's actions (the recorder).

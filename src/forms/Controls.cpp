@@ -22,6 +22,13 @@ Control::Control(Form& owner, std::string name, Kind kind)
     attach();
 }
 
+Control::~Control() {
+    if (kind_ == Kind::Form) return;  // a form's controls have gone before it
+    if (parent_) std::erase(parent_->children_, this);
+    form_->unregisterControl(this);
+    form_->app().platform().controlDestroyed(*this);
+}
+
 void Control::attach() {
     if (kind_ != Kind::Form) form_->registerControl(this);
 }
@@ -325,6 +332,10 @@ void Timer::fire() {
 MenuItem::MenuItem(Form& owner, std::string name, MenuItem* parentItem)
     : Control(owner, std::move(name), Kind::MenuItem), parentItem_(parentItem) {
     if (parentItem_) parentItem_->items_.push_back(this);
+}
+
+MenuItem::~MenuItem() {
+    if (parentItem_) std::erase(parentItem_->items_, this);
 }
 
 void MenuItem::setChecked(bool on) {

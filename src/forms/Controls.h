@@ -66,7 +66,8 @@ class Control {
 public:
     Control(Control* parent, std::string name, Kind kind);
     Control(Form& owner, std::string name, Kind kind);  // a menu item, a timer or a dialog
-    virtual ~Control() = default;
+    // A control leaves its parent's and its form's lists, and its platform lets go of its view.
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -149,7 +150,7 @@ public:
     Handler onChange;
 
     // Renderer data: whatever the platform keeps for this control.
-    void* view = nullptr;
+    PlatformView* view = nullptr;
 
 protected:
     void changed(Prop p);
@@ -399,6 +400,7 @@ private:
 class MenuItem : public Control {
 public:
     MenuItem(Form& owner, std::string name, MenuItem* parentItem = nullptr);
+    ~MenuItem() override;
     MenuItem* parentItem() const { return parentItem_; }
     const std::vector<MenuItem*>& items() const { return items_; }
     bool checked() const { return checked_; }

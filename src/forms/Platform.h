@@ -29,6 +29,8 @@ public:
 
     // The renderer: a control's property changed (for forms: Visible means shown or hidden).
     virtual void controlChanged(Control& control, Prop what) = 0;
+    // A control (not a form) is being destroyed: the renderer lets go of its view.
+    virtual void controlDestroyed(Control&) {}
     virtual void messageOpened(MessageBox& box) = 0;
     virtual void messageClosed(MessageBox& box) = 0;
     virtual void dialogOpened(Dialog& dialog) = 0;

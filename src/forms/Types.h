@@ -77,4 +77,16 @@ private:
 // Deliberately not a std::exception, so that no ordinary handler swallows it.
 struct ProgramEnded {};
 
+// What a platform keeps for a control, a message box or a dialog: an object of the platform's
+// own class derived from this one (its widget, ...), owned by the platform.
+class PlatformView {
+public:
+    virtual ~PlatformView() = default;
+
+protected:
+    PlatformView() = default;
+    PlatformView(const PlatformView&) = default;
+    PlatformView& operator=(const PlatformView&) = default;
+};
+
 }  // namespace forms

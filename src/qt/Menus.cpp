@@ -15,31 +15,40 @@ namespace {
 class MenuView : public View {
 public:
     MenuView(forms::MenuItem& item, QAction* action, QMenu* menu, Input& input)
-        : item_(item), action_(action), menu_(menu) {
-        item_.view = this;
+        : item_(&item), action_(action), menu_(menu) {
+        item_->view = this;
         if (!action_) return;
         QObject::connect(action_, &QAction::triggered, [this, &input] {
-            forms::MenuItem& item = item_;
+            if (!item_) return;
+            forms::MenuItem& item = *item_;
             input.post(&item, [&item](forms::Application& app) { app.pickMenu(item); });
         });
         sync(kAllProps);
     }
+    ~MenuView() override {
+        if (item_) item_->view = nullptr;
+    }
+    MenuView(const MenuView&) = delete;
+    MenuView& operator=(const MenuView&) = delete;
+
+    // The menus own their views: a destroyed item's view only forgets it.
+    void release() override { item_ = nullptr; }
 
     void sync(Props) override {
-        if (!action_) return;
-        action_->setSeparator(item_.isSeparator());
-        action_->setText(item_.isSeparator() ? QString() : toQt(item_.caption()));
-        action_->setEnabled(item_.enabled());
-        action_->setVisible(item_.visible());
-        action_->setCheckable(item_.checked());
-        action_->setChecked(item_.checked());
-        action_->setShortcut(QKeySequence(toQt(item_.shortcut())));
+        if (!action_ || !item_) return;
+        action_->setSeparator(item_->isSeparator());
+        action_->setText(item_->isSeparator() ? QString() : toQt(item_->caption()));
+        action_->setEnabled(item_->enabled());
+        action_->setVisible(item_->visible());
+        action_->setCheckable(item_->checked());
+        action_->setChecked(item_->checked());
+        action_->setShortcut(QKeySequence(toQt(item_->shortcut())));
     }
 
     QMenu* menu() const { return menu_; }
 
 private:
-    forms::MenuItem& item_;
+    forms::MenuItem* item_;
     QAction* action_;
     QMenu* menu_;
 };

@@ -25,6 +25,19 @@
 
 namespace qtui {
 
+// A box's or a dialog's handle: its Qt dialog, which goes with the handle.
+class PopupView : public forms::PlatformView {
+public:
+    explicit PopupView(QDialog* dialog) : dialog_(dialog) {}
+    ~PopupView() override { delete dialog_; }
+    PopupView(const PopupView&) = delete;
+    PopupView& operator=(const PopupView&) = delete;
+    QDialog* dialog() const { return dialog_; }
+
+private:
+    QDialog* dialog_;
+};
+
 using forms::MsgButton;
 
 namespace {
@@ -71,7 +84,10 @@ void postAnswer(Input& input, QPointer<QDialog> widget, Open innermost,
     input.post(nullptr, [widget = std::move(widget), innermost,
                          answer = std::move(answer)](forms::Application& app) {
         auto* open = innermost(app);
-        if (widget && open && open->view == widget.data()) answer(app);
+        if (widget && open && open->view &&
+            static_cast<PopupView*>(open->view)->dialog() == widget.data()) {
+            answer(app);
+        }
     });
 }
 
@@ -255,13 +271,13 @@ QDialog* dialogFor(forms::Dialog& dialog, Input& input) {
 
 }  // namespace
 
-Popups::~Popups() {
-    for (QDialog* widget : open_) delete widget;
-}
+Popups::Popups(Input& input) : input_(input) {}
+Popups::~Popups() = default;
 
-void Popups::show(QDialog* widget, void*& view) {
-    view = widget;
-    open_.push_back(widget);
+void Popups::show(QDialog* widget, forms::PlatformView*& view) {
+    auto handle = std::make_unique<PopupView>(widget);
+    view = handle.get();
+    open_.push_back(std::move(handle));
     const QWidget* owner = ownerFor(*widget);
     if (staysOnTop(owner)) widget->setWindowFlag(Qt::WindowStaysOnTopHint);
     setOwner(*widget, owner);
@@ -274,11 +290,10 @@ void Popups::show(QDialog* widget, void*& view) {
     }
 }
 
-void Popups::close(void*& view) {
-    auto* widget = static_cast<QDialog*>(view);
+void Popups::close(forms::PlatformView*& view) {
+    const forms::PlatformView* handle = view;
     view = nullptr;
-    std::erase(open_, widget);
-    delete widget;
+    std::erase_if(open_, [handle](const auto& open) { return open.get() == handle; });
 }
 
 void Popups::open(forms::MessageBox& box) { show(messageBoxFor(box, input_), box.view); }
@@ -287,13 +302,14 @@ void Popups::open(forms::Dialog& dialog) { show(dialogFor(dialog, input_), dialo
 void Popups::close(forms::Dialog& dialog) { close(dialog.view); }
 
 void Popups::reshowHidden() {
-    for (QDialog* widget : open_) {
+    for (const auto& open : open_) {
+        QDialog* widget = open->dialog();
         if (!widget->isVisible()) widget->show();
     }
 }
 
 void Popups::hideAll() {
-    for (QDialog* widget : open_) widget->hide();
+    for (const auto& open : open_) open->dialog()->hide();
 }
 
 }  // namespace qtui

@@ -3,6 +3,7 @@
 // input while every timer keeps running, and its answer is posted to the game, which closes it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "forms/Application.h"
@@ -12,9 +13,11 @@ class QDialog;
 
 namespace qtui {
 
+class PopupView;
+
 class Popups {
 public:
-    explicit Popups(Input& input) : input_(input) {}
+    explicit Popups(Input& input);
     ~Popups();
     Popups(const Popups&) = delete;
     Popups& operator=(const Popups&) = delete;
@@ -30,11 +33,11 @@ public:
     void hideAll();
 
 private:
-    void show(QDialog* widget, void*& view);
-    void close(void*& view);
+    void show(QDialog* widget, forms::PlatformView*& view);
+    void close(forms::PlatformView*& view);
 
     Input& input_;
-    std::vector<QDialog*> open_;
+    std::vector<std::unique_ptr<PopupView>> open_;
 };
 
 }  // namespace qtui

@@ -98,6 +98,17 @@ void QtPlatform::controlChanged(forms::Control& control, Prop what) {
     markDirty(control, prop(what));
 }
 
+void QtPlatform::controlDestroyed(forms::Control& control) {
+    if (auto at = dirtyAt_.find(&control); at != dirtyAt_.end()) {
+        dirty_[at->second] = {nullptr, 0};
+        dirtyAt_.erase(at);
+    }
+    for (Posted& posted : posted_) {
+        if (posted.subject == &control) posted.subject = nullptr;
+    }
+    if (View* view = viewOf(control)) view->release();
+}
+
 void QtPlatform::markDirty(forms::Control& control, Props props) {
     auto [at, added] = dirtyAt_.try_emplace(&control, dirty_.size());
     if (added) {
@@ -111,7 +122,9 @@ void QtPlatform::flush() {
     auto dirty = std::move(dirty_);
     dirty_.clear();
     dirtyAt_.clear();
-    for (auto [control, props] : dirty) syncControl(*control, props);
+    for (auto [control, props] : dirty) {
+        if (control) syncControl(*control, props);
+    }
     popups_.reshowHidden();
     lastFlush_ = clock();
 }

@@ -43,6 +43,7 @@ public:
 
     void waitEvent(forms::Application& app) override;
     void controlChanged(forms::Control& control, forms::Prop what) override;
+    void controlDestroyed(forms::Control& control) override;
     void messageOpened(forms::MessageBox& box) override;
     void messageClosed(forms::MessageBox& box) override;
     void dialogOpened(forms::Dialog& dialog) override;

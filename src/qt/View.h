@@ -29,12 +29,13 @@ protected:
     ~Input() = default;
 };
 
-class View {
+class View : public forms::PlatformView {
 public:
-    virtual ~View() = default;
     virtual void sync(Props props) = 0;
     // The widget that holds the control's children, if it can have any.
     virtual QWidget* container() { return nullptr; }
+    // Its control is being destroyed: the view goes with it, or lets go of it.
+    virtual void release() { delete this; }
 };
 
 inline View* viewOf(const forms::Control& c) { return static_cast<View*>(c.view); }

@@ -204,3 +204,39 @@ TEST(Dock, DockedControlsFollowTheFormsClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control destroyed before its form leaves every list that names it: its parent's children,
+// its form's controls, the scheduler (a timer), and the renderer's views.
+TEST(Lifetime, AControlDestroyedBeforeItsFormLeavesItsParentItsFormAndTheRenderer) {
+    formstest::FakePlatform platform;
+    forms::Application app{platform};
+    forms::Form form{app, "f"};
+    forms::Panel panel{&form, "panel"};
+    forms::Button kept{&panel, "kept"};
+    forms::MenuItem menu{form, "menu"};
+    int ticks = 0;
+    {
+        forms::MenuItem item{form, "item", &menu};
+        forms::Button gone{&panel, "gone"};
+        forms::Timer timer{form, "timer", 10, true, [&ticks] { ++ticks; }};
+        ASSERT_EQ(form.find("gone"), &gone);
+    }
+    EXPECT_EQ(form.find("gone"), nullptr);
+    EXPECT_EQ(form.find("timer"), nullptr);
+    EXPECT_EQ(panel.children(), std::vector<forms::Control*>{&kept});
+    EXPECT_TRUE(menu.items().empty());
+    EXPECT_EQ(form.allControls(), (std::vector<forms::Control*>{&panel, &kept, &menu}));
+    EXPECT_EQ(platform.log,
+              (std::vector<std::string>{"destroyed timer", "destroyed gone", "destroyed item"}));
+    platform.until = 100;
+    form.showForm();
+    try {
+        app.run();
+    } catch (const formstest::Idle&) {
+    }
+    EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace

@@ -32,6 +32,7 @@ public:
             log.push_back((c.visible() ? "show " : "hide ") + c.name());
         }
     }
+    void controlDestroyed(forms::Control& c) override { log.push_back("destroyed " + c.name()); }
     void messageOpened(forms::MessageBox& box) override {
         log.push_back("message " + box.title + ": " + box.text);
     }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -170,6 +171,32 @@ TEST_F(MainWindowTest, UnseenControlsCostNoWidgetWork) {
         EXPECT_EQ(m.Label20.left(), move.left);
         EXPECT_EQ(line->x(), move.widgetLeft) << "moved to " << move.left;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A control destroyed while its window is shown takes its widget with it; a menu item's action
+// stays with its menu but no longer names the item.
+TEST(RendererLifetime, ADestroyedControlTakesItsWidgetAlong) {
+    qttest::Rig rig;
+    auto& form = rig.add<forms::Form>(rig.app, "f");
+    forms::Panel panel{&form, "panel"};
+    auto button = std::make_unique<forms::Button>(&panel, "button");
+    forms::MenuItem root{form, "root"};
+    auto item = std::make_unique<forms::MenuItem>(form, "item", &root);
+    form.setMainMenu(&root);
+    form.showForm();
+    rig.platform.flush();
+    QPointer<QWidget> widget = widgetOf(*button);
+    ASSERT_NE(widget, nullptr);
+    button->setCaption("changed");  // dirty, not yet flushed
+    button.reset();
+    item.reset();
+    EXPECT_TRUE(widget.isNull());
+    rig.platform.flush();
+    EXPECT_TRUE(widgetOf(panel)->findChildren<QPushButton*>().isEmpty());
 }
 
 }  // namespace
