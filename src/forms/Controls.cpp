@@ -59,6 +59,7 @@ void Control::setNumberCaption(std::string_view text, NumberParse parse, std::in
 }
 
 void Control::setBounds(Rect r) {
+    if (bounds_ == r) return;
     bounds_ = r;
     boundsChanged();
 }
@@ -69,14 +70,10 @@ void Control::setLeft(int left) {
     changed(Prop::Bounds);
 }
 
-void Control::setWidth(int width) {
-    bounds_.width = width;
-    boundsChanged();
-}
+void Control::setWidth(int width) { setBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
 
 void Control::setHeight(int height) {
-    bounds_.height = height;
-    boundsChanged();
+    setBounds({bounds_.left, bounds_.top, bounds_.width, height});
 }
 
 void Control::boundsChanged() {
@@ -249,8 +246,8 @@ MediaPlayer::MediaPlayer(Control* parent, std::string name, Channel channel)
     setVisible(false);
 }
 
-void MediaPlayer::command(int op) {
-    std::string failure = form().app().platform().media(*this, static_cast<MediaOp>(op));
+void MediaPlayer::command(MediaOp op) {
+    std::string failure = form().app().platform().media(*this, op);
     if (!failure.empty()) throw Failure(failure);
 }
 
@@ -266,24 +263,24 @@ void MediaPlayer::requireOpen() const {
 
 void MediaPlayer::play() {
     requireOpen();
-    command(static_cast<int>(MediaOp::Play));
+    command(MediaOp::Play);
     mode_ = Mode::Playing;
 }
 
 void MediaPlayer::pause() {
     requireOpen();
     if (mode_ == Mode::Playing) {
-        command(static_cast<int>(MediaOp::Pause));
+        command(MediaOp::Pause);
         mode_ = Mode::Paused;
     } else if (mode_ == Mode::Paused) {
-        command(static_cast<int>(MediaOp::Resume));
+        command(MediaOp::Resume);
         mode_ = Mode::Playing;
     }
 }
 
 void MediaPlayer::stop() {
     requireOpen();
-    command(static_cast<int>(MediaOp::Stop));
+    command(MediaOp::Stop);
     mode_ = Mode::Stopped;
 }
 

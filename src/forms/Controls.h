@@ -132,9 +132,9 @@ public:
     void setColor(Color c);
 
     const std::string& hint() const { return hint_; }
-    void setHint(std::string text) { hint_ = std::move(text); }
+    void setHint(std::string text) { update(hint_, std::move(text), Prop::Other); }
     bool autoSize() const { return autoSize_; }
-    void setAutoSize(bool on) { autoSize_ = on; }
+    void setAutoSize(bool on) { update(autoSize_, on, Prop::Bounds); }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) { wordWrap_ = on; }
     Align alignment() const { return alignment_; }
@@ -154,6 +154,13 @@ public:
 
 protected:
     void changed(Prop p);
+    // Every setter: an equal value changes nothing; a new one tells the renderer what changed.
+    template <class T>
+    void update(T& field, T value, Prop p) {
+        if (field == value) return;
+        field = std::move(value);
+        changed(p);
+    }
     // The bounds changed: tell the renderer and move the docked children along.
     void boundsChanged();
     // A form is its own form; set by Form's constructor, once the Form exists.
@@ -233,10 +240,10 @@ public:
     int modalResult() const { return modalResult_; }
     void setModalResult(int mr) { modalResult_ = mr; }
     bool isDefault() const { return default_; }
-    void setDefault(bool on) { default_ = on; }
+    void setDefault(bool on) { update(default_, on, Prop::Other); }
     // The picture of a bitmap button ("ok" for the check mark), or empty.
     const std::string& glyph() const { return glyph_; }
-    void setGlyph(std::string g) { glyph_ = std::move(g); }
+    void setGlyph(std::string g) { update(glyph_, std::move(g), Prop::Other); }
 
 private:
     int modalResult_ = mrNone;
@@ -279,7 +286,7 @@ public:
     // Replaces the lines with those of `text` (any of "\r\n", "\n", "\r" ends a line).
     void setText(std::string_view text);
     bool readOnly() const { return readOnly_; }
-    void setReadOnly(bool on) { readOnly_ = on; }
+    void setReadOnly(bool on) { update(readOnly_, on, Prop::Other); }
     bool scrollBar() const { return scrollBar_; }
     void setScrollBar(bool on) { scrollBar_ = on; }
 
@@ -359,7 +366,7 @@ public:
     void finished();
 
 private:
-    void command(int op);
+    void command(MediaOp op);
     // A player that could not be opened reports the device's text at every use.
     void requireOpen() const;
     Channel channel_;

@@ -36,7 +36,7 @@ public:
     void setClientSize(int width, int height);
 
     Border border() const { return border_; }
-    void setBorder(Border b) { border_ = b; }
+    void setBorder(Border b) { update(border_, b, Prop::Other); }
     bool maximizeBox() const { return maximizeBox_; }
     void setMaximizeBox(bool on) { maximizeBox_ = on; }
     bool centered() const { return centered_; }

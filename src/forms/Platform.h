@@ -17,8 +17,6 @@ struct MessageBox;
 struct Dialog;
 enum class Prop;
 
-enum class MediaOp { Open, Play, Pause, Resume, Stop };
-
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -13,12 +13,6 @@ bool earlier(Scheduler::Time dueA, std::uint64_t orderA, Scheduler::Time dueB,
 }
 }  // namespace
 
-Scheduler::Time Scheduler::nextDue() const {
-    Time best = kNever;
-    for (const Entry& e : armed_) best = std::min(best, e.due);
-    return best;
-}
-
 Scheduler::Time Scheduler::nextWake() const {
     Time best = kNever;
     for (const Entry& e : armed_) {

@@ -28,8 +28,6 @@ public:
     Time now() const { return now_; }
     void setNow(Time t) { now_ = t; }
 
-    // The earliest due time of an armed timer, or kNever.
-    Time nextDue() const;
     // The earliest due time worth waking up for: quiet timers count only after a caption change.
     Time nextWake() const;
     // A caption has changed somewhere (quiet timers have something to look at again).

@@ -13,6 +13,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Geometry is worked out in 64 bits and brought back to the range of int at the end: the player
@@ -53,7 +54,10 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-enum class MessageIcon { Information, Error, Warning, None };
+enum class MessageIcon { Information, Error, None };
+
+// What a media player asks of the platform's sound.
+enum class MediaOp { Open, Play, Pause, Resume, Stop };
 
 // Message box buttons, in the order they are shown. Also the answers of a box.
 enum class MsgButton { None, OK, Yes, No, Cancel };

@@ -53,8 +53,6 @@ const char* iconName(forms::MessageIcon icon) {
             return "information";
         case forms::MessageIcon::Error:
             return "error";
-        case forms::MessageIcon::Warning:
-            return "warning";
         case forms::MessageIcon::None:
             break;
     }

@@ -69,8 +69,6 @@ QMessageBox::Icon toQt(forms::MessageIcon icon) {
             return QMessageBox::Information;
         case forms::MessageIcon::Error:
             return QMessageBox::Critical;
-        case forms::MessageIcon::Warning:
-            return QMessageBox::Warning;
         case forms::MessageIcon::None:
             break;
     }

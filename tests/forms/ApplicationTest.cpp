@@ -240,3 +240,63 @@ TEST(Lifetime, AControlDestroyedBeforeItsFormLeavesItsParentItsFormAndTheRendere
 }
 
 }  // namespace
+
+namespace {
+
+// Every setter tells the renderer of a new value, and of nothing when the value is the same, so
+// that a rule that calls one never leaves the screen stale nor redraws for nothing.
+struct Changes : formstest::FakePlatform {
+    std::vector<std::pair<const forms::Control*, forms::Prop>> seen;
+    void controlChanged(forms::Control& c, forms::Prop what) override {
+        seen.emplace_back(&c, what);
+    }
+};
+
+TEST(Setters, ANewValueIsToldOnceAndAnEqualOneNotAtAll) {
+    Changes platform;
+    forms::Application app{platform};
+    forms::Form form{app, "f"};
+    forms::Button button{&form, "button"};
+    forms::Label label{&form, "label"};
+    forms::Memo memo{&form, "memo"};
+    struct Case {
+        const char* what;
+        const forms::Control& control;
+        std::function<void(bool fresh)> set;  // fresh: a new value; else the one it has
+        forms::Prop prop;
+    };
+    const Case cases[] = {
+        {"bounds", button,
+         [&](bool f) {
+             button.setBounds(f ? forms::Rect{1, 2, 30, 4} : button.bounds());
+         },
+         forms::Prop::Bounds},
+        {"left", button, [&](bool f) { button.setLeft(f ? 5 : button.left()); },
+         forms::Prop::Bounds},
+        {"width", button, [&](bool f) { button.setWidth(f ? 40 : button.width()); },
+         forms::Prop::Bounds},
+        {"height", button, [&](bool f) { button.setHeight(f ? 9 : button.height()); },
+         forms::Prop::Bounds},
+        {"hint", button, [&](bool f) { button.setHint(f ? "tip" : ""); }, forms::Prop::Other},
+        {"default", button, [&](bool f) { button.setDefault(f); }, forms::Prop::Other},
+        {"glyph", button, [&](bool f) { button.setGlyph(f ? "ok" : ""); }, forms::Prop::Other},
+        {"auto size", label, [&](bool f) { label.setAutoSize(!f); }, forms::Prop::Bounds},
+        {"read-only", memo, [&](bool f) { memo.setReadOnly(f); }, forms::Prop::Other},
+        {"border", form, [&](bool f) { form.setBorder(f ? forms::Border::Dialog : form.border()); },
+         forms::Prop::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.seen.clear();
+        c.set(false);
+        EXPECT_TRUE(platform.seen.empty());
+        c.set(true);
+        ASSERT_EQ(platform.seen.size(), 1U);
+        EXPECT_EQ(platform.seen.front().first, &c.control);
+        EXPECT_EQ(platform.seen.front().second, c.prop);
+        c.set(true);
+        EXPECT_EQ(platform.seen.size(), 1U);
+    }
+}
+
+}  // namespace

@@ -69,7 +69,7 @@ TEST_P(MessageBoxTest, IsAnsweredThroughTheLoopWhileTimersFire) {
     poll.start(50);
     QElapsedTimer elapsed;
     elapsed.start();
-    forms::MsgButton answer = rig.app.messageBox(forms::MessageIcon::Warning, "Вопрос", "Да?",
+    forms::MsgButton answer = rig.app.messageBox(forms::MessageIcon::Information, "Вопрос", "Да?",
                                                  {forms::MsgButton::Yes, forms::MsgButton::No});
     const int ticked = clock.ticks - before;
 
