@@ -91,11 +91,29 @@ void printUsage(std::ostream& out, std::string_view program) {
     for (const Option& o : options()) {
         width = std::max(width, o.name.size() + 1 + o.argument.size());
     }
+    const std::size_t indent = 2 + width + 2;
     for (const Option& o : options()) {
         std::string left(o.name);
         if (!o.argument.empty()) left += ' ' + std::string(o.argument);
         left.resize(width, ' ');
-        out << "  " << left << "  " << o.help << '\n';
+        out << "  " << left << "  ";
+        // The help text wrapped at 79 columns, its further lines under its first.
+        std::size_t column = indent;
+        std::string_view rest = o.help;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find(' '), rest.size());
+            if (column > indent && column + 1 + end > 79) {
+                out << '\n' << std::string(indent, ' ');
+                column = indent;
+            } else if (column > indent) {
+                out << ' ';
+                ++column;
+            }
+            out << rest.substr(0, end);
+            column += end;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        out << '\n';
     }
     out << "\nThe data files (news.txt, help.txt, intro.wav, Utekay.mid) are looked for in:\n";
     out << "  the current folder\n";

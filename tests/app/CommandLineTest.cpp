@@ -127,9 +127,21 @@ TEST(Usage, ListsEveryOptionWithItsArgumentAndTheDataFolders) {
         std::string shown(o.name);
         if (!o.argument.empty()) shown += " " + std::string(o.argument);
         EXPECT_NE(text.find("  " + shown + " "), std::string::npos) << shown << "\n" << text;
-        EXPECT_NE(text.find(std::string(o.help) + "\n"), std::string::npos) << text;
+        // A help text may be wrapped: its words are followed by one blank or one line break
+        // and the indent.
+        std::string wrapped;
+        for (char c : text) {
+            if (c != ' ' || (!wrapped.empty() && wrapped.back() != ' '))
+                wrapped += c == '\n' ? ' ' : c;
+        }
+        EXPECT_NE(wrapped.find(" " + std::string(o.help) + " "), std::string::npos) << text;
     }
     EXPECT_NE(text.find("  the current folder\n"), std::string::npos) << text;
+    // The options' lines fit a terminal; the folders' lines are as long as the folders' names.
+    std::istringstream lines(text.substr(0, text.find("\nThe data files")));
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 79u) << line;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ validate desktop-file-validate desktop-file-validate "$share/applications/$id.de
 validate appstreamcli appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 man_warnings() { ! man --warnings -l "$1" 2>&1 >/dev/null | grep .; }
 validate man man_warnings "$share/man/man6/zubrix.6.gz"
+# The manual page names every option the program's usage lists.
+for option in $("$work/prefix/bin/zubrix" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
+    gzip -dc "$share/man/man6/zubrix.6.gz" | grep -qF -- "\\-\\-${option#--}" ||
+        fail "the manual page does not name $option"
+done
 
 cat >"$work/data.scn" <<'SCN'
 click form1.SpeedButton1
