@@ -1,39 +1,32 @@
-// What the benchmarks read of a process from /proc: the CPU time it has used (user + system,
-// all threads) and its peak resident memory (VmHWM).
+// What the benchmarks read of a process: the CPU time it has used (user + system, all threads,
+// or its main thread) and its peak resident memory (VmHWM, from /proc).
 #pragma once
 
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace bench {
 
-// Seconds of CPU, user and system together, from a /proc stat file of a process or a thread.
-inline double cpuSecondsOf(const std::string& statFile) {
-    std::ifstream in(statFile);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name, in parentheses, may hold blanks: fields are counted after its end.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i < 14; ++i) fields >> field;  // state (3) ... cmajflt (13)
-    long long utime = 0;
-    long long stime = 0;
-    fields >> utime >> stime;
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+// Seconds of CPU of a clock of this process, to the nanosecond (/proc counts in 10 ms ticks,
+// too coarse for an idle program over ten seconds).
+inline double cpuSecondsBy(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // This process, all its threads.
-inline double cpuSeconds() { return cpuSecondsOf("/proc/self/stat"); }
-// This process's main thread alone (the event loop, without the sound's threads).
-inline double mainThreadCpuSeconds() {
-    return cpuSecondsOf("/proc/self/task/" + std::to_string(getpid()) + "/stat");
-}
+inline double cpuSeconds() { return cpuSecondsBy(CLOCK_PROCESS_CPUTIME_ID); }
+// This process's main thread alone (the event loop, without the sound's threads); to be called
+// on the main thread.
+inline double mainThreadCpuSeconds() { return cpuSecondsBy(CLOCK_THREAD_CPUTIME_ID); }
 
 // The peak resident set of the process `pid`, in KiB; -1 when it cannot be read.
 inline long peakMemoryKb(pid_t pid) {

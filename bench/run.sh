@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build-bench/ or BUILD_DIR) and prints each figure beside its
-# target. The window figures run the real window on a virtual display of their own (Xvfb, no
-# window manager) with SDL's dummy sound device unless SDL_AUDIODRIVER says otherwise.
+# target: min / median / max of interleaved rounds, and the ratio to its yardstick measured in the
+# same run (paired by round). The window figures run the real window on a virtual display of
+# their own (Xvfb on a free display number, no window manager) with SDL's dummy sound device
+# unless SDL_AUDIODRIVER says otherwise, and a music cache of their own. Takes about three minutes.
+# Ends with status 1 when the headless run plays another game than its signature says.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +35,7 @@ spread() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 # verdict VALUE >=|<= TARGET
 verdict() { awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN { print ((op == ">=") ? v >= t : v <= t) ? "ok" : "MISSED" }'; }
-row() { printf '%-40s %-30s %-24s %-10s %s\n' "$@"; }
+row() { printf '%-40s %-26s %-34s %-9s %s\n' "$@"; }
 
 row "figure" "zubrix" "yardstick" "target" ""
 row "------" "------" "---------" "------" ""
@@ -81,42 +84,89 @@ done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export XDG_RUNTIME_DIR=$work
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
 cd "$build"
 
-game_ms=() bare_ms=() game_kb=() bare_kb=()
+# The first start renders the music into the cache; the others play it from there.
+out=$(bench/window_watch "Введите имя:" 3000 ./zubrix)
+first_kb=$(field vmhwm_kb "$out")
+
+game_ms=() bare_ms=() game_kb=() sound_kb=() label_kb=() start_ratio=() memory_ratio=()
 for _ in $(seq "$rounds"); do
     out=$(bench/window_watch "Введите имя:" 1000 ./zubrix)
     game_ms+=("$(field startup_ms "$out")") game_kb+=("$(field vmhwm_kb "$out")")
     out=$(bench/window_watch bare 1000 bench/bare_label)
-    bare_ms+=("$(field startup_ms "$out")") bare_kb+=("$(field vmhwm_kb "$out")")
+    bare_ms+=("$(field startup_ms "$out")") label_kb+=("$(field vmhwm_kb "$out")")
+    out=$(bench/window_watch "bare sound" 1000 bench/bare_sound)
+    sound_kb+=("$(field vmhwm_kb "$out")")
+    start_ratio+=("$(calc %.3f "${game_ms[-1]} / ${bare_ms[-1]}")")
+    memory_ratio+=("$(calc %.3f "${game_kb[-1]} / ${sound_kb[-1]}")")
 done
-g=$(printf '%s\n' "${game_ms[@]}" | median) b=$(printf '%s\n' "${bare_ms[@]}" | median)
-ratio=$(calc %.2f "$g / $b")
-row "start-up to the start window (median)" "$g ms (${ratio}x)" "bare Qt label $b ms" "<= 1.2x" \
-    "$(verdict "$ratio" '<=' 1.2)"
-g=$(printf '%s\n' "${game_kb[@]}" | median) b=$(printf '%s\n' "${bare_kb[@]}" | median)
-ratio=$(calc %.2f "$g / $b")
-row "peak memory VmHWM, 1 s after (median)" "$((g / 1024)) MiB (${ratio}x)" \
-    "bare Qt label $((b / 1024)) MiB" "<= 1.2x" "$(verdict "$ratio" '<=' 1.2)"
+mib() { for v in "$@"; do calc %.1f "$v / 1024"; echo; done; }
+list() { printf '%s\n' "$@"; }
+r=$(list "${start_ratio[@]}" | median)
+row "start-up to the first window (ms)" "$(list "${game_ms[@]}" | spread)" \
+    "bare label $(list "${bare_ms[@]}" | spread)" "" ""
+row "  ratio, paired by round" "$(list "${start_ratio[@]}" | spread)" "" "<= 1.1x" \
+    "$(verdict "$r" '<=' 1.1)"
+r=$(list "${memory_ratio[@]}" | median)
+row "peak memory VmHWM 1 s after (MiB)" "$(mib "${game_kb[@]}" | spread)" \
+    "Qt+SDL2_mixer $(mib "${sound_kb[@]}" | spread)" "" ""
+row "  ratio, paired by round" "$(list "${memory_ratio[@]}" | spread)" \
+    "bare label $(mib "${label_kb[@]}" | spread)" "<= 1.1x" "$(verdict "$r" '<=' 1.1)"
+row "  the first start (renders the music)" "$(mib "$first_kb") MiB" "" "" ""
 
-out=$(bench/window_bench idle)
-bare=$(bench/bare_timer)
-cpu=$(field cpu_percent "$out")
-row "idle CPU, main window, no job, 10 s" "$(calc %.2f "$cpu") % of a core" \
-    "1 ms Qt timer $(calc %.2f "$(field cpu_percent "$bare")") %" "<= 0.5 %" \
-    "$(verdict "$cpu" '<=' 0.5)"
-row "  of it the main thread" "$(calc %.2f "$(field main_thread_percent "$out")") %" \
-    "$(calc %.2f "$(field main_thread_percent "$bare")") %" "" ""
+# Idle: three games with the quiet schedule timer and three with a plain one, side by side (each
+# measures its own CPU), and a bare label measured from outside.
+idle_pids=()
+for i in 1 2 3; do
+    bench/window_bench idle >"$work/idle$i" &
+    idle_pids+=($!)
+    bench/window_bench idle plain >"$work/plain$i" &
+    idle_pids+=($!)
+done
+bench/bare_label &
+label_pid=$!
+sleep 1
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+label_from=$(ticks "$label_pid")
+sleep 10
+label_cpu=$(calc %.2f "($(ticks "$label_pid") - $label_from) * 100 / $(getconf CLK_TCK) / 10")
+kill "$label_pid"
+wait "${idle_pids[@]}"
+phase() {  # FILE... -> the cpu_percent of phase $phase in each
+    for f in "$@"; do sed -n "s/^phase=$phase .*cpu_percent=\([^ ]*\).*/\1/p" "$f"; done
+}
+declare -A goal=([first]=0.4 [steady]=0.3 [after]=0.1)
+declare -A title=([first]="first 10 s, music playing" [steady]="17-59 s, music playing"
+                  [after]="after the music has ended")
+for phase in first steady after; do
+    quiet=$(phase "$work"/idle? | spread) plain=$(phase "$work"/plain? | spread)
+    m=$(phase "$work"/idle? | median)
+    row "idle CPU %, ${title[$phase]}" "$quiet" "bare label $label_cpu" "<= ${goal[$phase]}" \
+        "$(verdict "$m" '<=' "${goal[$phase]}")"
+    row "  with a plain schedule timer" "$plain" "" "" ""
+done
+for f in "$work"/idle?; do
+    sed -n 's/^phase=after .*main_thread_percent=\([^ ]*\).*/\1/p' "$f"
+done >"$work/after_main"
+row "  after the end: of it the main thread" "$(spread <"$work/after_main")" "" "" ""
+
+wage_ticks=() wage_cpu=()
+for _ in 1 2 3; do
+    out=$(bench/window_bench wage)
+    wage_ticks+=("$(field ticks_per_second "$out")") wage_cpu+=("$(field cpu_percent "$out")")
+done
+r=$(list "${wage_ticks[@]}" | median)
+row "wage ticks per second, the 1 ms job" "$(list "${wage_ticks[@]}" | spread)" "" ">= 990" \
+    "$(verdict "$r" '>=' 990)"
+r=$(list "${wage_cpu[@]}" | median)
+row "  its CPU % of a core" "$(list "${wage_cpu[@]}" | spread)" "" "<= 3" \
+    "$(verdict "$r" '<=' 3)"
 
 out=$(bench/audio_bench)
 row "sound alone: start sound and music" "" "" "" ""
-row "  opened and started, game's thread" "$(field start_ms "$out") ms" "" "" ""
+row "  opened and started, libraries too" "$(field start_ms "$out") ms" "" "" ""
 row "  loaded, on the sound's own thread" "$(field ready_ms "$out") ms" "" "" ""
-row "  CPU while the music plays, 10 s" "$(calc %.2f "$(field cpu_percent "$out")") % of a core" \
-    "" "" ""
-
-out=$(bench/window_bench wage)
-ticks=$(field ticks_per_second "$out")
-row "wage ticks per second, 1 ms wage timer" "$(calc %.1f "$ticks")" "" ">= 980" \
-    "$(verdict "$ticks" '>=' 980)"
+row "  CPU % while the music plays, 10 s" "$(calc %.2f "$(field cpu_percent "$out")")" "" "" ""

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #include "qt/ClassicStyle.h"
 #include "qt/Desktop.h"
@@ -26,9 +27,13 @@ QtPlatform::QtPlatform() : popups_(*this) {
     QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(toQt(forms::Font{}));
     // Every window shows the game's icon: the desktop's icon theme has it where the game is
-    // installed, else the about box's picture of the data folder stands in.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme("org.zubrix.Zubrix", QIcon(toQt(state::findDataFile("zubrix.png")))));
+    // installed, else the about box's picture of the data folder stands in. The theme is searched
+    // once the loop runs, when the first window has been asked for: the window manager takes the
+    // icon from a mapped window as well.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(
+            QIcon::fromTheme("org.zubrix.Zubrix", QIcon(toQt(state::findDataFile("zubrix.png")))));
+    });
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
 }
