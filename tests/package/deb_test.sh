@@ -38,7 +38,7 @@ done
 # What the game opens at run time, which dpkg-shlibdeps cannot see, and one library it does see.
 depends=$(dpkg-deb -f "$deb" Depends)
 for want in libsdl2-mixer-2.0-0 libfluidsynth3 "timgm6mb-soundfont | fluid-soundfont-gm" \
-    fonts-liberation xdg-utils libqt6widgets6; do
+    fonts-wine fonts-liberation qt6-translations-l10n xdg-utils libqt6widgets6; do
     [[ ", $depends," == *", $want"[\ ,]* ]] || fail "Depends has no $want: $depends"
 done
 
