@@ -3,15 +3,12 @@
 // modem's two timer intervals and the hard disk's free space. Each row plays the whole game.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include <unistd.h>
-
-#include "app/Startup.h"
+#include "GameRun.h"
 
 namespace {
 
@@ -104,14 +101,10 @@ std::string scenarioFor(const Row& row) {
 }
 
 std::string play(const std::string& scenario) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("zubrix-hard-purchase-" + std::to_string(::getpid()) + ".scn");
-    std::ofstream(file) << scenario;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(app::runScenario(file.string(), "zubrix", out, err), 0) << err.str();
-    std::filesystem::remove(file);
-    return out.str();
+    std::vector<std::string> lines;
+    std::istringstream in(scenario);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return testing_game::GameRun(std::move(lines)).play();
 }
 
 // Answers of `print` and `state` by what they describe: "main.money" -> "\"99980\"" (state),

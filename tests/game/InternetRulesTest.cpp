@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "InternetGame.h"
+#include "GameRun.h"
 #include "shell/Tmain.h"
 
 namespace {

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/Startup.h"
+#include "GameRun.h"
 #include "economy/TForm4.h"
-#include "headless/HeadlessPlatform.h"
 #include "shell/Tmain.h"
 
 namespace {
@@ -41,11 +39,8 @@ const Case kCases[] = {
 
 TEST(JobsUnlock, EachComputerEnablesItsOwnRowAndNothingIsDisabled) {
     for (const Case& c : kCases) {
-        std::ostringstream transcript;
-        headless::HeadlessPlatform platform({}, transcript);
-        forms::Application application(platform);
-        platform.attach(application);
-        auto g = app::createGame(application);
+        testing_game::GameRun run({});
+        game::Game* g = &run.game();
         for (const char* computer : c.computers) {
             g->main->comp.setCaption(computer);
             g->Form4->unlockJobs();

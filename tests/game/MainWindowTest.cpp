@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "app/Game.h"
-#include "app/Startup.h"
 #include "economy/TForm14.h"
 #include "economy/TForm4.h"
 #include "economy/Tbank.h"
@@ -55,31 +55,20 @@ protected:
     // are known and before any window is created.
     void play(
         std::vector<std::string> lines, const std::function<void()>& setUp = [] {}) {
-        lines.insert(lines.begin(), {"click form1.Button2", "click form1.Button1"});
-        game_.reset();
-        app_.reset();
-        platform_.reset();
-        platform_ = std::make_unique<headless::HeadlessPlatform>(std::move(lines), out_);
-        app_ = std::make_unique<forms::Application>(*platform_);
-        platform_->attach(*app_);
-        app::initProgram(*app_, "zubrix");
-        setUp();
-        game_ = app::createGame(*app_);
-        try {
-            app_->run();
-        } catch (const headless::ScenarioFinished&) {
-        }
+        lines.insert(lines.begin(), testing_game::kStart.begin(), testing_game::kStart.end());
+        run_.reset();
+        run_ = std::make_unique<testing_game::GameRun>(std::move(lines), setUp);
+        transcript_ += run_->play();
     }
 
-    game::Tmain& main() { return *game_->main; }
-    std::string transcript() const { return out_.str(); }
+    game::Game& game() { return run_->game(); }
+    game::Tmain& main() { return *game().main; }
+    const std::string& transcript() const { return transcript_; }
 
     fs::path work_;
     fs::path before_;
-    std::ostringstream out_;
-    std::unique_ptr<headless::HeadlessPlatform> platform_;
-    std::unique_ptr<forms::Application> app_;
-    std::unique_ptr<game::Game> game_;
+    std::string transcript_;
+    std::unique_ptr<testing_game::GameRun> run_;
 };
 
 const forms::Font kCourier{
@@ -131,11 +120,11 @@ TEST_F(MainWindow, ColourGoesToThePanelAndItsLabelsButNotToTheButtons) {
 
 TEST_F(MainWindow, StayOnTopChangesTheEightWindowsTogetherAndNoOther) {
     play({"menu main.StayOnTop1"});
-    const std::vector<forms::Form*> eight{game_->main,        game_->pause, game_->Form4,
-                                          game_->hard,        game_->soft,  game_->internet,
-                                          game_->mail_author, game_->bank};
+    const std::vector<forms::Form*> eight{game().main,        game().pause, game().Form4,
+                                          game().hard,        game().soft,  game().internet,
+                                          game().mail_author, game().bank};
     for (forms::Form* w : eight) EXPECT_TRUE(w->stayOnTop()) << w->name();
-    for (const auto& w : game_->windows) {
+    for (const auto& w : game().windows) {
         if (std::find(eight.begin(), eight.end(), w.get()) == eight.end()) {
             EXPECT_FALSE(w->stayOnTop()) << w->name();
         }
@@ -144,7 +133,7 @@ TEST_F(MainWindow, StayOnTopChangesTheEightWindowsTogetherAndNoOther) {
 
 TEST_F(MainWindow, StayOnTopPickedTwiceLeavesEveryWindowNormal) {
     play({"menu main.StayOnTop1", "key main Ctrl+T"});
-    for (const auto& w : game_->windows) EXPECT_FALSE(w->stayOnTop()) << w->name();
+    for (const auto& w : game().windows) EXPECT_FALSE(w->stayOnTop()) << w->name();
 }
 
 TEST_F(MainWindow, SavedGameIsWindows1251WithCrLfAfterTheHeaderLine) {
@@ -191,7 +180,7 @@ TEST_F(MainWindow, MillionAnsweredNoLeavesMoneyZero) {
         state::writeTextFile("million.sav", {"Memo1", "1000000", "0", "", "1000", "нет", "нет",
                                              "нет", "нет", "нет", "нет", "нет", "нет"});
         play({"menu main.N18", "file million.sav", "hover main.Panel1", answer});
-        EXPECT_TRUE(app_->ended()) << answer;
+        EXPECT_TRUE(run_->app().ended()) << answer;
         EXPECT_EQ(main().money.caption(), "0") << answer;
     }
 }

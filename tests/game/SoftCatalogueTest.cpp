@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "InternetGame.h"
+#include "GameRun.h"
 #include "shell/Tmain.h"
 
 namespace {
