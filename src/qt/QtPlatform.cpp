@@ -20,6 +20,7 @@ using Time = forms::Scheduler::Time;
 
 namespace {
 constexpr Props kInherited = prop(Prop::Font) | prop(Prop::Color);
+constexpr int kIconDelayMs = 250;
 }  // namespace
 
 QtPlatform::QtPlatform() : popups_(*this) {
@@ -27,10 +28,10 @@ QtPlatform::QtPlatform() : popups_(*this) {
     QApplication::setStyle(new ClassicStyle);
     QApplication::setFont(toQt(forms::Font{}));
     // Every window shows the game's icon: the desktop's icon theme has it where the game is
-    // installed, else the about box's picture of the data folder stands in. The theme is searched
-    // once the loop runs, when the first window has been asked for: the window manager takes the
-    // icon from a mapped window as well.
-    QTimer::singleShot(0, [] {
+    // installed, else the about box's picture of the data folder stands in. The theme's search
+    // (some milliseconds) waits until the first window is up: the window manager takes the icon
+    // from a mapped window as well.
+    QTimer::singleShot(kIconDelayMs, [] {
         QApplication::setWindowIcon(
             QIcon::fromTheme("org.zubrix.Zubrix", QIcon(toQt(state::findDataFile("zubrix.png")))));
     });

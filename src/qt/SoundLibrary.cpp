@@ -57,16 +57,27 @@ bool openSynth(Synth& api) {
     return true;
 }
 
-// Opens SDL with SDL_mixer on a thread of its own. The libraries stay open for the life of the
-// process.
+// Opens SDL with SDL_mixer on a thread of its own, and with `startDriver` starts SDL's sound
+// driver there too (its first start is the slow one: a sound server's or D-Bus's answer), so that
+// the Audio's own start of it, later, finds it running. The libraries stay open for the life of
+// the process.
 class Loader {
 public:
-    Loader()
-        : thread_([this] {
+    explicit Loader(bool startDriver)
+        : thread_([this, startDriver] {
               silenceAlsa();
-              ready_.set_value(openSdl(sdl_) ? &sdl_ : nullptr);
+              const bool open = openSdl(sdl_);
+              if (open && startDriver) {
+                  // Left to SDL, SIGINT and SIGTERM would become quit events nobody reads.
+                  sdl_.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                  driverStarted_ = sdl_.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+              }
+              ready_.set_value(open ? &sdl_ : nullptr);
           }) {}
-    ~Loader() { thread_.join(); }
+    ~Loader() {
+        thread_.join();
+        if (driverStarted_) sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
 
@@ -74,19 +85,20 @@ public:
 
 private:
     Sdl sdl_;
+    bool driverStarted_ = false;
     std::promise<const Sdl*> ready_;
     std::shared_future<const Sdl*> open_ = ready_.get_future().share();
     std::thread thread_;  // last: it uses every member above
 };
 
-Loader& loader() {
-    static Loader once;
+Loader& loader(bool startDriver = false) {
+    static Loader once(startDriver);
     return once;
 }
 
 }  // namespace
 
-void preload() { loader(); }
+void preload() { loader(true); }
 
 const Sdl* sdl() { return loader().sdl(); }
 

@@ -50,7 +50,8 @@ struct Synth {
 
 #undef ZUBRIX_SOUND_POINTER
 
-// Starts opening the libraries on their own thread, once per process; returns at once.
+// Starts opening the libraries on their own thread, once per process, and starting SDL's sound
+// driver there (from the environment of this moment); returns at once.
 void preload();
 // SDL and SDL_mixer, once they are open (starting and waiting for it as needed); null when they
 // cannot be opened.
