@@ -88,9 +88,13 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
 cd "$build"
 
-# The first start renders the music into the cache; the others play it from there.
-out=$(bench/window_watch "Введите имя:" 3000 ./zubrix)
-first_kb=$(field vmhwm_kb "$out")
+# The first start renders the music into the cache (started again until the rendering is whole);
+# the others play it from there.
+for _ in 1 2 3 4 5; do
+    out=$(bench/window_watch "Введите имя:" 3000 ./zubrix)
+    first_kb=${first_kb:-$(field vmhwm_kb "$out")}
+    compgen -G "$XDG_CACHE_HOME/zubrix/music-*.pcm" >/dev/null && break
+done
 
 game_ms=() bare_ms=() game_kb=() sound_kb=() label_kb=() start_ratio=() memory_ratio=()
 for _ in $(seq "$rounds"); do

@@ -1,10 +1,12 @@
 #include "qt/Synthesis.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -223,8 +225,31 @@ std::unique_ptr<Recording> Recording::open(const std::string& path) {
     return std::unique_ptr<Recording>(new Recording(fd, frames, true));
 }
 
+namespace {
+
+// Parts of `path` left by a game that ended while rendering it (its process is gone).
+void removeStaleParts(const std::string& path) {
+    const std::filesystem::path whole(path);
+    const std::string prefix = whole.filename().string() + '.';
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(whole.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !name.ends_with(".part")) continue;
+        const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+        char* end = nullptr;
+        const long owner = std::strtol(pid.c_str(), &end, 10);
+        if (end == pid.c_str() || *end != '\0' || owner <= 0) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<Recording> Recording::render(std::unique_ptr<Synthesiser>& synth, std::string midi,
                                              const std::string& path, int chunkFrames) {
+    removeStaleParts(path);
     const std::string part = path + '.' + std::to_string(::getpid()) + ".part";
     const int fd = ::open(part.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return nullptr;

@@ -5,7 +5,8 @@
 // The cache file holds the piece as 16-bit stereo frames at the mixer's rate, under
 // $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when unset), named after a hash of the MIDI file's
 // bytes, the sound font (path, size, time of change) and the synthesiser's settings. It is
-// written as `NAME.part` and renamed when whole; a start that finds it whole needs no synthesiser.
+// written as `NAME.PID.part` and renamed when whole (parts left by a game that ended first are
+// removed by the next rendering); a start that finds it whole needs no synthesiser.
 #pragma once
 
 #include <atomic>

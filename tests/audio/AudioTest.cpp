@@ -168,8 +168,21 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
         }
         return found;
     };
-    const Pcm first =
-        renderWith("music-cache-first", qtui::standardSoundFonts(), playInterrupted, home.path());
+    // The rendering runs ahead on a thread of its own; the players stay until it is whole (a game
+    // that ends before that leaves no part behind).
+    auto playThenWaitForTheRendering = [&](Players& p) {
+        playInterrupted(p);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto whole = [&] {
+            const auto files = renderings();
+            return files.size() == 1 && files[0].extension() == ".pcm";
+        };
+        while (!whole() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    const Pcm first = renderWith("music-cache-first", qtui::standardSoundFonts(),
+                                 playThenWaitForTheRendering, home.path());
     const std::vector<fs::path> files = renderings();
     ASSERT_EQ(files.size(), 1u) << "one whole rendering and no part left over";
     EXPECT_EQ(files[0].extension(), ".pcm");
