@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "qt/ClassicStyle.h"
+#include "qt/FormView.h"
 #include "qt/Menus.h"
 #include "qt/Style.h"
 #include "state/TextFile.h"
@@ -315,12 +316,39 @@ protected:
         if (!control().autoSize()) return r;
         if (!control().wordWrap()) r.setWidth(textSize_.width());
         r.setHeight(textSize_.height());
+        if (control().wordWrap()) return r;
+        // Pushed right, as far as needed, by a label before it on its line whose text has grown
+        // into it.
+        for (const forms::Control* before : rowNeighbours(Side::Before)) {
+            const auto* w = dynamic_cast<const QWidget*>(viewOf(*before));
+            if (w && before->visible()) {
+                const int after = w->geometry().right() + 1 + fontMetrics().horizontalAdvance(' ');
+                if (w->geometry().right() >= r.left()) r.moveLeft(after);
+            }
+        }
         return r;
+    }
+
+    // The labels after it on its line follow a change of its width; a wrapped label on the
+    // window itself makes the window as high as its lines need.
+    void placed(Props props) override {
+        if (!(props & (prop(Prop::Caption) | prop(Prop::Font) | prop(Prop::Visible)))) return;
+        auto* form = dynamic_cast<FormView*>(window());
+        if (form && control().autoSize() && control().parent() == &control().form() &&
+            (wrapAt_ || grewWindow_)) {
+            form->makeRoomDown(wrapAt_ ? geometry().bottom() + 1 + control().top() / 2 : 0);
+            grewWindow_ = wrapAt_ != 0;
+        }
+        for (forms::Control* after : rowNeighbours(Side::After)) {
+            if (View* view = viewOf(*after)) view->sync(prop(Prop::Bounds));
+        }
     }
 
     virtual QColor textColor() const { return toQt(control().font().color); }
 
+    // An empty label draws nothing, not even its colour: it hides nothing beneath it.
     void draw(QPainter& painter) const override {
+        if (control().caption().empty()) return;
         if (control().color() != forms::clNone) {
             painter.fillRect(rect(), toQt(control().color()));
         }
@@ -331,6 +359,29 @@ protected:
     }
 
 private:
+    enum class Side { Before, After };
+
+    // The auto-sized one-line labels beside this one on its line, as the window was drawn: those
+    // that end before it starts, or that start after it ends.
+    std::vector<forms::Control*> rowNeighbours(Side side) const {
+        std::vector<forms::Control*> found;
+        const forms::Rect& own = control().bounds();
+        for (forms::Control* c : control().parent()->children()) {
+            const forms::Rect& b = c->bounds();
+            const bool label = c->kind() == Kind::Label || c->kind() == Kind::Link;
+            if (c == &control() || !label || !c->autoSize() || c->wordWrap() ||
+                b.top + b.height <= own.top || own.top + own.height <= b.top) {
+                continue;
+            }
+            if (side == Side::Before ? b.left + b.width <= own.left
+                                     : own.left + own.width <= b.left) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    }
+
+    // Measured as the toolkit measures an empty label: as a blank.
     QString text() const {
         QString t = toQt(control().caption());
         return t.isEmpty() ? QStringLiteral(" ") : t;
@@ -338,7 +389,7 @@ private:
 
     int flags() const {
         int f = Qt::AlignTop | Qt::TextExpandTabs;
-        if (control().wordWrap()) f |= Qt::TextWordWrap;
+        if (wrapAt_) f |= Qt::TextWordWrap;
         switch (control().alignment()) {
             case forms::Align::Left:
                 return f | Qt::AlignLeft;
@@ -350,12 +401,27 @@ private:
         return f;
     }
 
-    QSize measure() const {
-        const int width = control().wordWrap() ? std::max(control().width(), 1) : 1 << 20;
+    // The text's size, and where it wraps: at the label's width if it wraps, and for an
+    // auto-sized label on the window itself that would run out of the window (a long messenger
+    // note), as far from the window's right edge as the label stands from its left one.
+    QSize measure() {
+        wrapAt_ = control().wordWrap() ? std::max(control().width(), 1) : 0;
+        const QSize line = textSize(1 << 20);
+        const int right = control().form().clientWidth();
+        if (!wrapAt_ && control().autoSize() && control().parent() == &control().form() &&
+            control().left() + line.width() > right && right > 2 * control().left()) {
+            wrapAt_ = right - 2 * control().left();
+        }
+        return wrapAt_ ? textSize(wrapAt_) : line;
+    }
+
+    QSize textSize(int width) const {
         return fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), flags(), text()).size();
     }
 
     QSize textSize_;
+    int wrapAt_ = 0;  // 0: one line
+    bool grewWindow_ = false;
 };
 
 // A hyperlink label: blue and underlined, red while the pointer is over it; a click is the
@@ -476,10 +542,10 @@ protected:
     }
 };
 
-// A gauge or progress bar, with its percentage as text.
-class GaugeView : public ControlWidget<QProgressBar> {
+// A progress bar in the system's look, with its percentage as text.
+class ProgressBarView : public ControlWidget<QProgressBar> {
 public:
-    GaugeView(forms::Control& control, QWidget* parent, Input& input)
+    ProgressBarView(forms::Control& control, QWidget* parent, Input& input)
         : ControlWidget(control, parent, input) {
         setFormat(QStringLiteral("%p%"));
         setTextVisible(true);
@@ -491,6 +557,35 @@ protected:
         const auto& range = static_cast<const forms::Range&>(control());
         setRange(range.min(), range.max());
         setValue(range.position());
+    }
+};
+
+// A gauge as the toolkit draws one: its colour as the ground, the done part in its font's colour,
+// the percentage in the middle, in the ground's colour over the done part.
+class GaugeFaceView : public Painted {
+public:
+    using Painted::Painted;
+
+protected:
+    void draw(QPainter& painter) const override {
+        const auto& range = static_cast<const forms::Range&>(control());
+        const QColor ground = toQt(control().color());
+        const QColor ink = toQt(control().font().color);
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        const int span = std::max(range.max() - range.min(), 1);
+        const int done = std::clamp(range.position() - range.min(), 0, span);
+        QRect filled = inside;
+        filled.setWidth(static_cast<int>(static_cast<long long>(inside.width()) * done / span));
+        painter.fillRect(inside, ground);
+        painter.fillRect(filled, ink);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        const QString percent = QString::number(done * 100 / span) + u'%';
+        painter.setFont(font());
+        painter.setPen(ink);
+        painter.drawText(inside, Qt::AlignCenter, percent);
+        painter.setClipRect(filled);
+        painter.setPen(ground);
+        painter.drawText(inside, Qt::AlignCenter, percent);
     }
 };
 
@@ -654,8 +749,10 @@ View* createView(forms::Control& control, QWidget* parent, Input& input) {
             view = make<StatusBarView>(control, parent, input);
             break;
         case Kind::Gauge:
+            view = make<GaugeFaceView>(control, parent, input);
+            break;
         case Kind::ProgressBar:
-            view = make<GaugeView>(control, parent, input);
+            view = make<ProgressBarView>(control, parent, input);
             break;
         case Kind::TrackBar:
             view = make<TrackBarView>(control, parent, input);

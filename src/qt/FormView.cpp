@@ -76,7 +76,8 @@ void FormView::applyFlags() {
 void FormView::applyGeometry() {
     const forms::Rect& r = form_.bounds();
     const int menu = menuBar_ ? forms::Form::kMenuHeight : 0;
-    const QSize size(std::max(form_.clientWidth(), 1), std::max(form_.clientHeight(), 0) + menu);
+    const int height = std::max({form_.clientHeight(), contentBottom_, 0});
+    const QSize size(std::max(form_.clientWidth(), 1), height + menu);
     if (!everPlaced_ || r.left != placed_.left || r.top != placed_.top) move(r.left, r.top);
     if (form_.border() == forms::Border::Sizeable) {
         resize(size);
@@ -85,6 +86,12 @@ void FormView::applyGeometry() {
     }
     placed_ = r;
     everPlaced_ = true;
+}
+
+void FormView::makeRoomDown(int bottom) {
+    if (bottom == contentBottom_) return;
+    contentBottom_ = bottom;
+    applyGeometry();
 }
 
 void FormView::resizeEvent(QResizeEvent*) {

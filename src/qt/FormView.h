@@ -26,6 +26,9 @@ public:
     QWidget* container() override { return client_; }
 
     QMenuBar* menuBar() const { return menuBar_; }
+    // The client area is at least this high, for a text that has wrapped onto more lines than
+    // the window was drawn for.
+    void makeRoomDown(int bottom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +50,7 @@ private:
     QPointer<QWidget> owner_;
     forms::Rect placed_{};
     bool everPlaced_ = false;
+    int contentBottom_ = 0;
 };
 
 }  // namespace qtui

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -89,10 +92,25 @@ void postAnswer(Input& input, QPointer<QDialog> widget, Open innermost,
     });
 }
 
+// A box at least as wide as its title needs beside the frame's icon and buttons: the title is
+// measured in a bold face a little larger than the box's font, as window managers draw titles.
+void makeRoomForTitle(QMessageBox& box) {
+    constexpr int kFrameControls = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont title = box.font();
+    title.setBold(true);
+    title.setPixelSize(title.pixelSize() > 0 ? title.pixelSize() * 5 / 4 : 14);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kFrameControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox* messageBoxFor(forms::MessageBox& box, Input& input) {
     auto* widget = new QMessageBox(toQt(box.icon), qtui::toQt(box.title), qtui::toQt(box.text),
                                    QMessageBox::NoButton);
     widget->setTextFormat(Qt::PlainText);
+    makeRoomForTitle(*widget);
     for (MsgButton b : box.buttons) widget->addButton(toQt(b));
     if (box.defaultButton != MsgButton::None) widget->setDefaultButton(toQt(box.defaultButton));
     if (box.escapeButton != MsgButton::None) widget->setEscapeButton(toQt(box.escapeButton));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -12,6 +14,7 @@
 
 #include "QtRig.h"
 #include "app/Startup.h"
+#include "game/Addresses.h"
 
 namespace {
 
@@ -77,6 +80,7 @@ protected:
         game = app::createGame(app);
         for (forms::Form* form : app.forms()) {
             views.push_back(std::make_unique<qtui::FormView>(*form, input));
+            views.back()->sync(qtui::kAllProps);
         }
     }
 
@@ -87,6 +91,18 @@ protected:
     std::unique_ptr<game::Game> game;
     // Every window's widgets, built as when it is first shown; they go before the windows.
     std::vector<std::unique_ptr<qtui::FormView>> views;
+
+    forms::Control& control(const char* form, const char* name) const {
+        forms::Control* c = app.findForm(form)->find(name);
+        EXPECT_NE(c, nullptr) << form << "." << name;
+        return *c;
+    }
+    // A new caption, brought to its widget as the platform brings it.
+    QWidget& recaption(forms::Control& c, std::string_view text) const {
+        c.setCaption(text);
+        qtui::viewOf(c)->sync(qtui::prop(forms::Prop::Caption));
+        return *qttest::widgetOf(c);
+    }
 };
 
 // The controls whose caption must fit the size they were given: a label that sizes itself to its
@@ -130,6 +146,66 @@ TEST_F(CaptionTest, EveryCaptionFitsItsControl) {
         }
     }
     EXPECT_GT(count, 100) << "the game's windows were measured";
+}
+
+// A number that outgrows its place beside its unit moves the unit along; where it fits, every
+// label keeps its given place.
+TEST_F(CaptionTest, AGrownNumberPushesTheLabelsAfterItAlong) {
+    forms::Control& free = control("main", "free");
+    const QWidget& unit = *qttest::widgetOf(control("main", "Label18"));
+    const QWidget& job = *qttest::widgetOf(control("main", "work"));
+    struct Case {
+        const char* number;
+        bool pushed;
+    };
+    for (const Case& c :
+         {Case{"0", false}, Case{"100000", true}, Case{"2000000000", true}, Case{"5", false}}) {
+        const QWidget& number = recaption(free, c.number);
+        EXPECT_GT(unit.x(), number.geometry().right()) << c.number;
+        EXPECT_GT(job.x(), unit.geometry().right()) << c.number;
+        EXPECT_EQ(unit.x() != 121, c.pushed) << c.number;
+    }
+}
+
+// Long notes wrap inside the messenger, and the window grows to show their lines.
+TEST_F(CaptionTest, ALongNoteWrapsInsideTheMessenger) {
+    forms::Control& note = control("aska", "Label1");
+    const QWidget& window = *qttest::windowOf(note.form());
+    const int height = window.height();
+    for (const char* text :
+         {game::kVisitAuthorNote, "Чем больше скорость модема тем больше скорость скачивания"}) {
+        const QWidget& label = recaption(note, text);
+        EXPECT_LE(label.geometry().right(), window.width() - note.left()) << text;
+        EXPECT_LE(label.geometry().bottom(), window.height()) << text;
+        EXPECT_GT(label.height(), QFontMetrics(label.font()).height()) << text;
+    }
+    recaption(note, "Нет сообщений");
+    EXPECT_EQ(window.height(), height) << "the window shrinks back for one line";
+}
+
+QImage picture(QWidget& w) { return w.grab().toImage(); }
+
+// An empty label over another one draws nothing: the monitor slot's "samsung" shows whole.
+TEST_F(CaptionTest, AnEmptyLabelHidesNothingBeneathIt) {
+    QWidget& box = *qttest::widgetOf(control("hard", "GroupBox2"));
+    recaption(control("hard", "now_moni"), "samsung");
+    forms::Control& empty = control("hard", "now_mon");
+    recaption(empty, "");
+    const QImage with = picture(box);
+    qttest::widgetOf(empty)->hide();
+    EXPECT_EQ(picture(box), with);
+}
+
+// The installation bar: the done part black, the rest white, the percentage in the middle.
+TEST_F(CaptionTest, TheInstallationBarIsBlackOnWhite) {
+    auto& gauge = static_cast<forms::Range&>(control("setup", "Gauge1"));
+    gauge.setPosition(50);
+    QWidget& bar = *qttest::widgetOf(gauge);
+    qtui::viewOf(gauge)->sync(qtui::kAllProps);
+    const QImage image = picture(bar);
+    const int y = image.height() / 2;
+    EXPECT_EQ(QColor(image.pixel(image.width() / 8, y)), QColor(Qt::black));
+    EXPECT_EQ(QColor(image.pixel(image.width() * 7 / 8, y)), QColor(Qt::white));
 }
 
 }  // namespace
