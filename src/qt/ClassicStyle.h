@@ -24,6 +24,10 @@ public:
                     const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
+    // Alt pressed and let go alone puts the keyboard on the menu bar.
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // The room a button's or option's caption has beside its indicator or icon, within its face.

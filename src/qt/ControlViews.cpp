@@ -603,11 +603,29 @@ public:
     }
 
 protected:
+    // The toolkit's page of a track bar.
+    static constexpr int kPage = 2;
+
     void syncOwn(Props) override {
         const auto& range = static_cast<const forms::Range&>(control());
         const QSignalBlocker quiet(this);
         setRange(range.min(), range.max());
         setValue(range.position());
+    }
+
+    // As on Windows: PageUp and Up toward the low end, PageDown and Down toward the high end.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->key() == Qt::Key_PageUp     ? -kPage
+                         : event->key() == Qt::Key_PageDown ? kPage
+                         : event->key() == Qt::Key_Up       ? -1
+                         : event->key() == Qt::Key_Down     ? 1
+                                                            : 0;
+        if (!step || event->modifiers() & ~Qt::KeypadModifier) {
+            QSlider::keyPressEvent(event);
+            return;
+        }
+        setValue(value() + step);
+        event->accept();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "qt/FormView.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -117,7 +118,47 @@ void FormView::closeEvent(QCloseEvent* event) {
     input_.post(nullptr, [&form](forms::Application& app) { app.closeWindow(form); });
 }
 
+bool FormView::openMenu(const QKeyEvent& event) {
+    if (!menuBar_) return false;
+    const bool f10 = event.key() == Qt::Key_F10 && event.modifiers() == Qt::NoModifier;
+    if (!f10 && (event.modifiers() != Qt::AltModifier || event.text().isEmpty())) return false;
+    const QChar letter = event.text().isEmpty() ? QChar() : event.text().front().toLower();
+    for (QAction* menu : menuBar_->actions()) {
+        if (!menu->isVisible() || !menu->isEnabled() || menu->text().isEmpty()) continue;
+        const QChar key = accessKey(menu->text());
+        if (f10 || (key.isNull() ? menu->text().front().toLower() : key) == letter) {
+            menuBar_->setActiveAction(menu);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reached only when the focused control has not taken the key: it takes no text.
+bool FormView::pressAccessKey(const QKeyEvent& event) {
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier) ||
+        event.text().isEmpty()) {
+        return false;
+    }
+    const QChar letter = event.text().front().toLower();
+    for (forms::Control* c : form_.allControls()) {
+        const bool pressable =
+            c->kind() == forms::Kind::Button || c->kind() == forms::Kind::RadioButton;
+        if (!pressable || accessKey(toQt(c->caption())) != letter || !c->showing() ||
+            !c->usable()) {
+            continue;
+        }
+        input_.post(c, [c](forms::Application& app) { app.press(*c); });
+        return true;
+    }
+    return false;
+}
+
 void FormView::keyPressEvent(QKeyEvent* event) {
+    if (openMenu(*event) || pressAccessKey(*event)) {
+        event->accept();
+        return;
+    }
     const char* key = event->key() == Qt::Key_Escape                                    ? "Esc"
                       : event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? "Enter"
                                                                                         : nullptr;

@@ -3,7 +3,9 @@
 // height are the outer size, so the client area (with the menu bar above it) is the form's client
 // size. The frame's close control posts the closing of the form; Enter and Esc press the form's
 // default and cancel buttons. A modal form stands above the window it was opened from
-// (qt/Owner.h).
+// (qt/Owner.h). F10, or Alt with a menu's underlined letter (its first letter where it has none, as
+// on Windows), opens the menu bar; a button's or option's underlined letter presses it even
+// without Alt when the focus is on a control that takes no text.
 #pragma once
 
 #include <QPointer>
@@ -33,6 +35,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool openMenu(const QKeyEvent& event);
+    bool pressAccessKey(const QKeyEvent& event);
     void resizeEvent(QResizeEvent* event) override;
 
 private:

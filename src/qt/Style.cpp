@@ -55,6 +55,15 @@ QString familyFor(const std::string& family) {
     return name;
 }
 
+QChar accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 QFont toQt(const forms::Font& font) {
     QFont f(familyFor(font.family));
     f.setPixelSize(font.height > 0 ? font.height : 1);

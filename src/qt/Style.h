@@ -18,6 +18,9 @@ std::string fromQt(const QString& text);
 
 // The installed family that stands in for a design family ("MS Sans Serif", "Courier", ...).
 QString familyFor(const std::string& family);
+
+// The letter after a single "&" of a caption, in lower case; none if it has none.
+QChar accessKey(const QString& caption);
 QFont toQt(const forms::Font& font);
 
 // A colour of the game; the system colours resolve through the application's palette.

@@ -24,6 +24,11 @@ public:
         design(edit, "", {10, 40, 120, 21});
         design(first, "one", {10, 70, 80, 17});
         design(second, "two", {10, 90, 80, 17});
+        design(keyed, "PASSW&LOGIN", {100, 10, 80, 25});
+        design(track, "", {100, 40, 150, 34});
+        track.setRange(0, 1000);
+        settings.setCaption("Настройки");
+        font.setCaption("Шрифт");
         first.setChecked(true);
         item.setCaption("&Item");
         leaf.setCaption("&Leaf");
@@ -33,6 +38,7 @@ public:
         edit.onChange = [this] { log += "change(" + edit.caption() + ") "; };
         leaf.onClick = [this] { log += "leaf "; };
         second.onClick = [this] { log += "second "; };
+        keyed.onClick = [this] { log += "keyed "; };
     }
 
     forms::MenuItem menu{*this, "menu"};
@@ -42,6 +48,10 @@ public:
     forms::Edit edit{this, "edit"};
     forms::RadioButton first{this, "first"};
     forms::RadioButton second{this, "second"};
+    forms::Button keyed{this, "keyed"};
+    forms::Range track{this, "track", forms::Kind::TrackBar};
+    forms::MenuItem settings{*this, "settings", &menu};
+    forms::MenuItem font{*this, "font", &settings};
     std::string log;
 };
 
@@ -118,6 +128,73 @@ TEST_F(InputTest, OptionsShowTheGamesSelectionOnly) {
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(first->isChecked());
     EXPECT_EQ(panel.log, "second ");
+}
+
+// A button's underlined letter presses it with Alt from anywhere, and alone from a control that
+// takes no text; in a text box the letter is typed.
+TEST_F(InputTest, AnUnderlinedLetterPressesItsButton) {
+    struct Case {
+        forms::Control& focus;
+        Qt::KeyboardModifiers modifiers;
+        const char* log;
+    };
+    const Case cases[] = {
+        {panel.button, Qt::NoModifier, "keyed "},
+        {panel.first, Qt::NoModifier, "keyed "},
+        {panel.edit, Qt::NoModifier, "change(l) "},
+        {panel.edit, Qt::AltModifier, "keyed "},
+    };
+    for (const Case& c : cases) {
+        panel.log.clear();
+        QWidget* focus = widgetOf(c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_L, c.modifiers);
+        QTest::qWait(200);  // a mnemonic shortcut clicks its button a moment later
+        settle();
+        EXPECT_EQ(panel.log, c.log) << c.focus.name() << " " << c.modifiers.toInt();
+    }
+}
+
+// F10 opens the first menu, Alt with a menu's underlined letter (or its first one) that menu.
+TEST_F(InputTest, TheMenuBarOpensFromTheKeyboard) {
+    QMenuBar* bar = window->menuBar();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {Qt::Key_F10, Qt::NoModifier, "", "&Item"},
+        {Qt::Key_I, Qt::AltModifier, "i", "&Item"},
+        {0x043d, Qt::AltModifier, "н", "Настройки"}  // the key of "н",
+    };
+    for (const Case& c : cases) {
+        QWidget* focus = widgetOf(panel.button);
+        focus->setFocus();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+        QApplication::sendEvent(focus, &press);
+        ASSERT_NE(bar->activeAction(), nullptr) << c.menu;
+        EXPECT_EQ(bar->activeAction()->text(), QString::fromUtf8(c.menu));
+        bar->setActiveAction(nullptr);
+        if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    }
+}
+
+// The track bar's page keys move as on Windows: PageDown and Down toward the high end.
+TEST_F(InputTest, TheTrackBarsPageKeysMoveAsOnWindows) {
+    QWidget* track = widgetOf(panel.track);
+    track->setFocus();
+    struct Case {
+        Qt::Key key;
+        int position;
+    };
+    for (const Case& c : {Case{Qt::Key_PageDown, 2}, Case{Qt::Key_PageDown, 4},
+                          Case{Qt::Key_PageUp, 2}, Case{Qt::Key_Down, 3}, Case{Qt::Key_Up, 2}}) {
+        QTest::keyClick(track, c.key);
+        settle();
+        EXPECT_EQ(panel.track.position(), c.position) << c.key;
+    }
 }
 
 }  // namespace
