@@ -19,6 +19,7 @@ packages=(
     libssl-dev          # SHA-256 of the files a recorded game reads and writes
     fonts-liberation    # a font for the window's texts on a machine without a desktop
     fonts-wine          # Tahoma, the stand-in for the windows' "MS Sans Serif"
+    qt6-translations-l10n  # Qt's own texts (dialog buttons, the file dialog) in Russian
     xvfb                # an X server for the end-to-end window test and the window benchmark
     xdotool             # drives the real window in the end-to-end test
     openbox             # a window manager for the end-to-end test of windows kept above others

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -137,10 +139,18 @@ QString filterFor(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QDialog* fileDialogFor(forms::Dialog& dialog) {
+// The player's own saved-games folder, made when a file dialog first needs it.
+QString savesFolder() {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zubrix/saves";
+    return QDir().mkpath(folder) ? folder : QDir::homePath();
+}
+
+QDialog* fileDialogFor(forms::Dialog& dialog, QString& folder) {
     const bool save = dialog.kind == forms::Dialog::Kind::Save;
-    auto* widget = new QFileDialog(nullptr, qtui::toQt(dialog.title), QDir::currentPath(),
-                                   filterFor(dialog.filter));
+    if (folder.isEmpty()) folder = savesFolder();
+    auto* widget =
+        new QFileDialog(nullptr, qtui::toQt(dialog.title), folder, filterFor(dialog.filter));
     widget->setOption(QFileDialog::DontUseNativeDialog);
     widget->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     widget->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -260,12 +270,16 @@ std::function<void(forms::Application&)> answerOf(QDialog& widget, forms::Dialog
     return {};
 }
 
-QDialog* dialogFor(forms::Dialog& dialog, Input& input) {
+// `folder`: where the file dialogs open, the folder of the file last chosen in one.
+QDialog* dialogFor(forms::Dialog& dialog, Input& input, QString& folder) {
     QDialog* widget = nullptr;
     switch (dialog.kind) {
         case forms::Dialog::Kind::Open:
         case forms::Dialog::Kind::Save:
-            widget = fileDialogFor(dialog);
+            widget = fileDialogFor(dialog, folder);
+            QObject::connect(
+                static_cast<QFileDialog*>(widget), &QFileDialog::fileSelected,
+                [&folder](const QString& file) { folder = QFileInfo(file).absolutePath(); });
             break;
         case forms::Dialog::Kind::Font:
             widget = new FontChooser(dialog.font);
@@ -314,7 +328,9 @@ void Popups::close(forms::PlatformView*& view) {
 
 void Popups::open(forms::MessageBox& box) { show(messageBoxFor(box, input_), box.view); }
 void Popups::close(forms::MessageBox& box) { close(box.view); }
-void Popups::open(forms::Dialog& dialog) { show(dialogFor(dialog, input_), dialog.view); }
+void Popups::open(forms::Dialog& dialog) {
+    show(dialogFor(dialog, input_, fileFolder_), dialog.view);
+}
 void Popups::close(forms::Dialog& dialog) { close(dialog.view); }
 
 void Popups::reshowHidden() {

@@ -9,6 +9,8 @@
 #include "forms/Application.h"
 #include "qt/View.h"
 
+#include <QString>
+
 class QDialog;
 
 namespace qtui {
@@ -38,6 +40,9 @@ private:
 
     Input& input_;
     std::vector<std::unique_ptr<PopupView>> open_;
+    // The file dialogs open in the folder last used for a saved game in this run; at first in
+    // the player's own saved-games folder ($XDG_DATA_HOME/zubrix/saves), made when needed.
+    QString fileFolder_;
 };
 
 }  // namespace qtui

@@ -10,6 +10,7 @@
 #include "qt/ClassicStyle.h"
 #include "qt/Desktop.h"
 #include "qt/FormView.h"
+#include "qt/QtOwn.h"
 #include "qt/Style.h"
 #include "state/TextFile.h"
 
@@ -26,6 +27,7 @@ constexpr int kIconDelayMs = 250;
 QtPlatform::QtPlatform() : popups_(*this) {
     // Menus, message boxes and dialogs in the system font and style the game was made for.
     QApplication::setStyle(new ClassicStyle);
+    setUpQt();
     QApplication::setFont(toQt(forms::Font{}));
     // Every window shows the game's icon: the desktop's icon theme has it where the game is
     // installed, else the about box's picture of the data folder stands in. The theme's search

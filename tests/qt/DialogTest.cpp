@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +80,52 @@ TEST(DialogTest, ACancelledDialogAnswersNothing) {
                        [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
     EXPECT_FALSE(rig.app.runDialog(dialog));
     EXPECT_EQ(dialog.color, forms::clRed);
+}
+
+// The file dialogs open in the player's saved-games folder, made on demand, then in the folder of
+// the file last chosen.
+TEST(DialogTest, FileDialogsOpenWhereTheLastSavedGameWas) {
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(data.isValid() && elsewhere.isValid());
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qttest::Rig rig;
+    struct Case {
+        QString opensIn;
+        QString answer;
+    };
+    const QString saves = data.path() + "/zubrix/saves";
+    const Case cases[] = {
+        {saves, elsewhere.path() + "/first.sav"},
+        {elsewhere.path(), saves + "/second.sav"},
+        {saves, {}},
+    };
+    for (const Case& c : cases) {
+        forms::Dialog dialog;
+        dialog.kind = forms::Dialog::Kind::Save;
+        dialog.filter = "All|*.*";
+        QTimer::singleShot(100, [&c] {
+            QFileDialog* files = openDialog<QFileDialog>();
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath(), c.opensIn);
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(c.answer.isEmpty() ? QStringLiteral("third.sav") : c.answer);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_TRUE(rig.app.runDialog(dialog));
+    }
+    EXPECT_TRUE(QFileInfo(saves).isDir());
+    qputenv("XDG_DATA_HOME", before);
+}
+
+// Qt's own texts are Russian, and its settings stay out of the player's configuration folder.
+TEST(DialogTest, QtSpeaksRussianAndKeepsItsSettingsForTheRun) {
+    qttest::Rig rig;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString used = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    EXPECT_FALSE(used.startsWith(config)) << used.toStdString();
 }
 
 }  // namespace
