@@ -27,6 +27,7 @@ packages=(
     libx11-dev          # the window benchmark watches the X server
     desktop-file-utils  # desktop-file-validate checks the desktop entry
     appstream           # appstreamcli checks the metainfo
+    man-db              # man --warnings checks the manual page
     dpkg-dev            # dpkg-shlibdeps, which cpack asks for the package's library dependencies
     file                # cpack tells the executables of the package by it
     lintian             # checks the package
