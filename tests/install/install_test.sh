@@ -27,8 +27,8 @@ id=org.zubrix.Zubrix
 installed=(
     bin/zubrix
     share/zubrix/news.txt share/zubrix/help.txt share/zubrix/intro.wav share/zubrix/Utekay.mid
-    share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/zubrix.6.gz
-    share/icons/hicolor/scalable/apps/$id.svg share/doc/zubrix/LICENSE
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/man/man6/zubrix.6.gz
+    "share/icons/hicolor/scalable/apps/$id.svg" share/doc/zubrix/LICENSE
 )
 for size in 16 24 32 48 64 128 256; do
     installed+=("share/icons/hicolor/${size}x$size/apps/$id.png")

@@ -6,10 +6,10 @@
 set -u
 
 build=$(realpath "$1")
-command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null || {
+if ! command -v dpkg-deb >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; then
     echo "skipped: dpkg-deb and dpkg-shlibdeps are needed"
     exit 77
-}
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
