@@ -38,8 +38,9 @@ TForm14::TForm14(Windows& windows)
     });
     for (const Rest& rest : rests_) {
         design(rest.button, rest.caption, rest.bounds);
-        rest.button.onMouseMove = [this, &rest] { showAmount(Label1, rest.price); };
-        rest.button.onClick = [this, &rest] { buy(rest); };
+        rest.button.onMouseMove =
+            named(rest.onMouseMove, [this, &rest] { showAmount(Label1, rest.price); });
+        rest.button.onClick = named(rest.onClick, [this, &rest] { buy(rest); });
     }
     design(Label2, "ЦЕНА", {11, 172, 30, 13});
     design(Label1, "", {54, 172, 26, 13});

@@ -61,7 +61,7 @@ TForm4::TForm4(Windows& windows)
     for (const Job& job : jobs_) {
         design(job.option, job.caption, {kOptionLeft, job.top, job.width, kOptionHeight});
         job.option.setEnabled(&job.option == &RadioButton1);
-        job.option.onClick = [this, &job] { takeJob(job); };
+        job.option.onClick = named(job.onClick, [this, &job] { takeJob(job); });
     }
     design(BitBtn2, "OK", {65, 255, 104, 25});
     BitBtn2.setGlyph("ok");

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 
@@ -36,7 +37,7 @@ Tgames::Tgames(Windows& windows)
     for (const Row& row : games_) {
         design(row.button, row.caption, {13, row.top, 75, 25});
         row.button.setEnabled(false);
-        row.button.onClick = [this, &row] { playGame(row); };
+        row.button.onClick = named(row.onClick, [this, &row] { playGame(row); });
     }
     design(OvcURL1, kNextGame, {23, 166, 48, 13});
     OvcURL1.setAddress(kNextGamePage);

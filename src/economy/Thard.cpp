@@ -1,6 +1,7 @@
 #include "economy/Thard.h"
 
 #include "economy/ShownAmount.h"
+#include "game/Binding.h"
 #include "game/Windows.h"
 
 namespace game {
@@ -153,8 +154,9 @@ Thard::Thard(Windows& windows)
     designWindow();
     for (const Item& item : catalogue_) {
         design(item.button, item.caption, item.place);
-        item.button.onMouseMove = [this, &item] { showAmount(price, item.shownPrice); };
-        item.button.onClick = [this, &item] { buy(item); };
+        item.button.onMouseMove =
+            named(item.onMouseMove, [this, &item] { showAmount(price, item.shownPrice); });
+        item.button.onClick = named(item.onClick, [this, &item] { buy(item); });
     }
     onActivate = [this] { FormActivate(); };
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "economy/ShownAmount.h"
+#include "game/Binding.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 
@@ -77,8 +78,9 @@ Tsoft::Tsoft(Windows& windows)
         design(item.button, item.caption,
                {itemLeft(item.group), item.top, kItemWidth, item.height});
         item.button.setEnabled(false);
-        item.button.onMouseMove = [this, &item] { showAmount(mb, item.size); };
-        item.button.onClick = [this, &item] { install(item); };
+        item.button.onMouseMove =
+            named(item.onMouseMove, [this, &item] { showAmount(mb, item.size); });
+        item.button.onClick = named(item.onClick, [this, &item] { install(item); });
     }
     design(Label2, "Занимает места", {104, 148, 84, 13});
     design(mb, "", {203, 148, 53, 13});

@@ -5,6 +5,7 @@
 // keep the same columns in their own rows.
 #pragma once
 
+#include <exception>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,21 @@ struct Binding {
     forms::Handler action;
 };
 
+// The behaviour under the handler's name: a programming error in it (anything but the toolkit's
+// Failure, which is a game message) leaves as a logic_error that names the handler, the original
+// nested in it.
+inline forms::Handler named(std::string_view handler, forms::Handler action) {
+    return [handler, action = std::move(action)] {
+        try {
+            action();
+        } catch (const forms::Failure&) {
+            throw;
+        } catch (const std::exception& e) {
+            std::throw_with_nested(std::logic_error(std::string(handler) + ": " + e.what()));
+        }
+    };
+}
+
 // The event a handler name binds.
 inline forms::Handler& eventOf(forms::Control& control, std::string_view handler) {
     if (handler.ends_with("Click")) return control.onClick;
@@ -29,7 +45,7 @@ inline forms::Handler& eventOf(forms::Control& control, std::string_view handler
 }
 
 inline void bind(std::initializer_list<Binding> bindings) {
-    for (const Binding& b : bindings) eventOf(b.control, b.handler) = b.action;
+    for (const Binding& b : bindings) eventOf(b.control, b.handler) = named(b.handler, b.action);
 }
 
 }  // namespace game

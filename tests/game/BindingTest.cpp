@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "../forms/FakePlatform.h"
 #include "game/Binding.h"
@@ -36,6 +38,21 @@ TEST(Binding, TheHandlerNameChoosesTheEventAndNoOther) {
     }
     forms::Button control{&form, "control"};
     EXPECT_THROW(game::bind({{"Timer1Timer", control, [] {}}}), std::logic_error);
+}
+
+// A programming error in a bound handler names the handler when it ends the program; a Failure
+// stays the game's message.
+TEST(Binding, AProgrammingErrorNamesItsHandlerAndAFailureStaysAsItIs) {
+    const auto bug = game::named("N14Click", [] { (void)std::vector<int>{}.at(3); });
+    try {
+        bug();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("N14Click: ", 0), 0U) << e.what();
+        EXPECT_THROW(std::rethrow_if_nested(e), std::out_of_range);
+    }
+    const auto message = game::named("N14Click", [] { throw forms::Failure("Cannot open file"); });
+    EXPECT_THROW(message(), forms::Failure);
 }
 
 }  // namespace
