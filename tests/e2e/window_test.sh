@@ -17,8 +17,23 @@ sleep 0.5
 xdotool mousemove --window "$start" 219 49 click 1    # "Начать..."
 main=$(window '^ZIZAV-Anonymous$' 10) || fail "no main window titled ZIZAV-Anonymous"
 
+# Every window carries the game's icon: the main window and the farewell box are looked at.
+has_icon() {
+    for _ in $(seq 20); do
+        xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+if command -v xprop >/dev/null; then
+    has_icon "$main" || fail "the main window has no icon"
+fi
+
 press "$main" ctrl+e
 farewell=$(window '^Information$' 10) || fail "no farewell message after Ctrl+E"
+if command -v xprop >/dev/null; then
+    has_icon "$farewell" || fail "the farewell box has no icon"
+fi
 press "$farewell" Return
 
 for _ in $(seq 100); do
