@@ -8,6 +8,8 @@ Usage (from the project root):
 The drawing: a small monitor with a green "Z" on its screen, standing on a keyboard, with a gold
 dollar coin beside it, in 16 colours. Writes
   assets/zubrix.png             the about box's icon: 32 x 32, an indexed PNG of bit depth 4;
+  assets/zubrix@2x.png          the same at 64 x 64 for screens of two device pixels a pixel,
+                                enlarged by the Scale2x rule (RGBA);
   assets/icons/zubrix.svg       the scalable icon of the desktop's icon theme: one square a pixel;
   assets/icons/NxN.png          the theme's bitmaps, N from 16 to 256 (RGBA; each pixel of the
                                 result is the area average of the drawing's pixels it covers).
@@ -182,6 +184,32 @@ def resampled(px, n):
     return rows
 
 
+def scale2x(px):
+    """The drawing at twice its size by the Scale2x rule: each pixel becomes four, and a corner
+    takes the colour of its two neighbours where they agree, so that slopes stay sharp steps of
+    half a pixel instead of whole blocks."""
+    out = [[0] * (2 * SIZE) for _ in range(2 * SIZE)]
+    for y in range(SIZE):
+        for x in range(SIZE):
+            e = px[y][x]
+            b = px[y - 1][x] if y > 0 else e
+            h = px[y + 1][x] if y < SIZE - 1 else e
+            d = px[y][x - 1] if x > 0 else e
+            f = px[y][x + 1] if x < SIZE - 1 else e
+            corners = [e, e, e, e]
+            if b != h and d != f:
+                corners = [d if d == b else e, f if b == f else e,
+                           d if d == h else e, f if h == f else e]
+            out[2 * y][2 * x], out[2 * y][2 * x + 1] = corners[0], corners[1]
+            out[2 * y + 1][2 * x], out[2 * y + 1][2 * x + 1] = corners[2], corners[3]
+    return out
+
+
+def rgba_rows(px):
+    return [b"".join(bytes(4) if c == BACKGROUND else bytes(PALETTE[c]) + b"\xff" for c in row)
+            for row in px]
+
+
 def rgba_png(rows):
     n = len(rows)
     raw = b"".join(b"\x00" + row for row in rows)
@@ -203,6 +231,7 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
     px = draw()
     write(root, "zubrix.png", indexed_png(px))
+    write(root, "zubrix@2x.png", rgba_png(rgba_rows(scale2x(px))))
     write(root, os.path.join("icons", "zubrix.svg"), svg(px))
     for n in THEME_SIZES:
         write(root, os.path.join("icons", f"{n}x{n}.png"), rgba_png(resampled(px, n)))

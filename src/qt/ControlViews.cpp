@@ -1,6 +1,7 @@
 #include "qt/ControlViews.h"
 
 #include <qdrawutil.h>
+#include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -638,7 +639,7 @@ protected:
     void syncOwn(Props props) override {
         if (!(props & kLooks)) return;
         const std::string& file = static_cast<const forms::Image&>(control()).picture();
-        picture_ = file.empty() ? QPixmap() : QPixmap(toQt(state::findDataFile(file)));
+        picture_ = file.empty() ? QPixmap() : load(file);
         redraw();
     }
 
@@ -647,6 +648,17 @@ protected:
     }
 
 private:
+    // On a screen of more than one device pixel a pixel, the picture's version of twice its
+    // size (NAME@2x.png) where the game has one.
+    QPixmap load(const std::string& file) const {
+        if (devicePixelRatioF() > 1) {
+            const std::size_t dot = std::min(file.rfind('.'), file.size());
+            QPixmap fine(toQt(state::findDataFile(file.substr(0, dot) + "@2x" + file.substr(dot))));
+            if (!fine.isNull()) return fine;
+        }
+        return QPixmap(toQt(state::findDataFile(file)));
+    }
+
     QPixmap picture_;
 };
 
@@ -690,18 +702,50 @@ private:
 };
 
 // A panel: its colour, a raised bevel and its caption in the middle.
-class PanelView : public Painted {
+// A panel's raised bevel, drawn above the panel's controls, so that a control reaching the
+// panel's edge does not break it; the pointer goes through it.
+class Bevel : public QWidget {
 public:
-    using Painted::Painted;
+    explicit Bevel(QWidget* panel) : QWidget(panel) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), false, 1, nullptr);
+    }
+};
+
+class PanelView : public Painted {
+public:
+    PanelView(forms::Control& control, QWidget* parent, Input& input)
+        : Painted(control, parent, input) {
+        bevel_ = new Bevel(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        bevel_->setGeometry(rect());
+        Painted::resizeEvent(event);
+    }
+
+    // The bevel stays above every control put on the panel.
+    void childEvent(QChildEvent* event) override {
+        if (bevel_ && event->added() && event->child() != bevel_) bevel_->raise();
+        Painted::childEvent(event);
+    }
+
     void draw(QPainter& painter) const override {
         painter.fillRect(rect(), toQt(control().color()));
-        qDrawShadePanel(&painter, rect(), palette(), false, 1);
         if (control().caption().empty()) return;
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter, toQt(control().caption()));
     }
+
+private:
+    Bevel* bevel_ = nullptr;
 };
 
 // A group box: its colour, an etched frame through the middle of its caption's line, and the

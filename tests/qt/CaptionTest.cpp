@@ -208,4 +208,20 @@ TEST_F(CaptionTest, TheInstallationBarIsBlackOnWhite) {
     EXPECT_EQ(QColor(image.pixel(image.width() * 7 / 8, y)), QColor(Qt::white));
 }
 
+// A control that reaches its panel's edge leaves the panel's bevel whole: the about box's panel,
+// at the size its timer gives it, under its line of rights.
+TEST_F(CaptionTest, APanelsBevelRunsWholeUnderItsControls) {
+    forms::Control& panel = control("AboutBox", "Panel1");
+    panel.setWidth(312);
+    panel.setHeight(161);
+    qtui::viewOf(panel)->sync(qtui::prop(forms::Prop::Bounds));
+    const QImage image = picture(*qttest::widgetOf(panel));
+    const int bottom = image.height() - 1;
+    const int right = image.width() - 1;
+    for (int x : {100, 200, 300}) {
+        EXPECT_EQ(image.pixel(x, bottom), image.pixel(2, bottom)) << "bottom edge at " << x;
+    }
+    EXPECT_EQ(image.pixel(right, 150), image.pixel(right, 2)) << "right edge beside the rights";
+}
+
 }  // namespace
