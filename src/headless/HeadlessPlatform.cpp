@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace headless {
@@ -160,6 +161,11 @@ void HeadlessPlatform::waitEvent(forms::Application& app) {
     forms::Scheduler& clock = app.scheduler();
     if (clock.fireNext(waitUntil_)) return;
     if (clock.now() < waitUntil_) clock.setNow(waitUntil_);
+    if (!runNext(app)) throw ScenarioFinished{};
+}
+
+bool HeadlessPlatform::runNext(forms::Application& app) {
+    app_ = &app;
     while (next_ < lines_.size()) {
         lineNumber_ = static_cast<int>(++next_);
         std::string line = withoutCr(lines_[next_ - 1]);
@@ -167,9 +173,9 @@ void HeadlessPlatform::waitEvent(forms::Application& app) {
         if (first == std::string::npos || line[first] == '#') continue;
         if (trimRight(line).empty()) continue;
         run(app, line.substr(first));
-        return;
+        return true;
     }
-    throw ScenarioFinished{};
+    return false;
 }
 
 forms::Form& HeadlessPlatform::window(const std::string& name) const {
@@ -187,7 +193,19 @@ forms::Control& HeadlessPlatform::control(const std::string& path) const {
 }
 
 void HeadlessPlatform::report(const std::string& line, const std::string& refusal) {
-    if (!refusal.empty()) event() << "refused " << line << ": " << refusal << '\n';
+    if (refusal.empty()) return;
+    if (!onRefused) {
+        event() << "refused " << line << ": " << refusal << '\n';
+        return;
+    }
+    std::ostringstream text;
+    text << "t=" << app_->scheduler().now() << " refused " << line << ": " << refusal;
+    onRefused(text.str());
+}
+
+forms::Control& HeadlessPlatform::aim(const std::string& line, forms::Control& control) {
+    if (beforeAction) beforeAction(line, &control);
+    return control;
 }
 
 void HeadlessPlatform::run(forms::Application& app, const std::string& line) {
@@ -197,6 +215,9 @@ void HeadlessPlatform::run(forms::Application& app, const std::string& line) {
     auto needs = [&](bool ok, const char* what) {
         if (!ok) fail(std::string("'") + command + "' needs " + what);
     };
+    static const std::set<std::string> kActionsOnNoControl = {"key",    "answer", "close", "file",
+                                                              "cancel", "font",   "color"};
+    if (beforeAction && kActionsOnNoControl.contains(command)) beforeAction(line, nullptr);
     if (command == "wait") {
         long long ms = 0;
         needs(toNumber(trimRight(rest), ms) && ms >= 0, "a whole number of milliseconds");
@@ -206,27 +227,27 @@ void HeadlessPlatform::run(forms::Application& app, const std::string& line) {
     } else if (command == "hover" || command == "click" || command == "press") {
         std::string target = word(rest);
         needs(!target.empty() && rest.empty(), "one control");
-        forms::Control& c = control(target);
+        forms::Control& c = aim(line, control(target));
         report(line, command == "hover"   ? app.hover(c)
                      : command == "click" ? app.click(c)
                                           : app.press(c));
     } else if (command == "type") {
         std::string target = word(rest);
         needs(!target.empty(), "a text box");
-        report(line, app.type(control(target), rest));
+        report(line, app.type(aim(line, control(target)), rest));
     } else if (command == "clear") {
         std::string target = word(rest);
         needs(!target.empty() && rest.empty(), "one text box");
-        report(line, app.clear(control(target)));
+        report(line, app.clear(aim(line, control(target))));
     } else if (command == "slide") {
         std::string target = word(rest);
         long long position = 0;
         needs(!target.empty() && toNumber(trimRight(rest), position), "a track bar and a position");
-        report(line, app.slide(control(target), static_cast<int>(position)));
+        report(line, app.slide(aim(line, control(target)), static_cast<int>(position)));
     } else if (command == "menu") {
         std::string target = word(rest);
         needs(!target.empty() && rest.empty(), "one menu item");
-        forms::Control& c = control(target);
+        forms::Control& c = aim(line, control(target));
         if (c.kind() != Kind::MenuItem) fail("'" + target + "' is no menu item");
         report(line, app.pickMenu(static_cast<forms::MenuItem&>(c)));
     } else if (command == "key") {

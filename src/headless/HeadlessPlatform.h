@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -43,12 +44,23 @@ public:
     // The clock is only known once the application exists.
     void attach(forms::Application& app) { app_ = &app; }
 
+    // The runner of the scenario's commands, also for a window that plays it: the virtual time
+    // the next command is due at (the sum of the waits so far), and running it (a `wait` only
+    // moves the due time on). False at the end of the file.
+    std::int64_t due() const { return waitUntil_; }
+    bool runNext(forms::Application& app);
+    // Called before each action with its command and its control, if it has one.
+    std::function<void(const std::string& line, forms::Control* control)> beforeAction;
+    // Takes the `t=MS refused LINE: REASON` reports instead of the transcript.
+    std::function<void(const std::string& report)> onRefused;
+
 private:
     void run(forms::Application& app, const std::string& line);
     std::ostream& event();
     forms::Form& window(const std::string& name) const;
     forms::Control& control(const std::string& path) const;
     void report(const std::string& line, const std::string& refusal);
+    forms::Control& aim(const std::string& line, forms::Control& control);
     [[noreturn]] void fail(const std::string& message) const;
 
     std::vector<std::string> lines_;

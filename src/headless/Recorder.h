@@ -23,7 +23,7 @@
 
 namespace headless {
 
-class Recorder : public forms::InputTap {
+class Recorder final : public forms::InputTap {
 public:
     Recorder(forms::Application& app, std::ostream& out);
     ~Recorder();

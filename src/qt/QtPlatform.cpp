@@ -1,6 +1,9 @@
 #include "qt/QtPlatform.h"
 
+#include <csignal>
+
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -22,6 +25,7 @@ using Time = forms::Scheduler::Time;
 namespace {
 constexpr Props kInherited = prop(Prop::Font) | prop(Prop::Color);
 constexpr int kIconDelayMs = 250;
+volatile std::sig_atomic_t endRequested = 0;
 }  // namespace
 
 QtPlatform::QtPlatform() : popups_(*this) {
@@ -44,7 +48,26 @@ QtPlatform::QtPlatform() : popups_(*this) {
 QtPlatform::~QtPlatform() { shutdown(); }
 
 void QtPlatform::post(forms::Control* subject, Action action) {
+    if (script_) {
+        if (subject) markDirty(*subject, kAllProps);
+        return;
+    }
     posted_.push_back(Posted{subject, std::move(action)});
+}
+
+void QtPlatform::play(Script& script, int speed) {
+    script_ = &script;
+    speed_ = speed;
+    keepEveryTick();
+}
+
+void QtPlatform::requestEnd() { endRequested = 1; }
+
+void QtPlatform::pointAt(forms::Control& control) {
+    flush();
+    auto* widget = dynamic_cast<QWidget*>(viewOf(control));
+    if (!widget || !widget->isVisible()) return;
+    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
 }
 
 void QtPlatform::waitEvent(forms::Application& app) {
@@ -54,7 +77,9 @@ void QtPlatform::waitEvent(forms::Application& app) {
         lastPoll_ = clock();
     }
     audio_.poll();
-    if (runAction(app) || fireTimer(app.scheduler())) {
+    if (endRequested) app.terminate();
+    if (fireOverdue(app.scheduler()) || runAction(app) || fireTimer(app.scheduler()) ||
+        runScript(app)) {
         if (posted_.empty() && clock() - lastFlush_ >= kFrame) flush();
         return;
     }
@@ -71,10 +96,22 @@ bool QtPlatform::runAction(forms::Application& app) {
     return true;
 }
 
+bool QtPlatform::fireOverdue(forms::Scheduler& scheduler) {
+    return elapsed_.isValid() && scheduler.fireNext(scheduler.now());
+}
+
+Time QtPlatform::scriptDue() const { return script_ ? script_->due() : forms::Scheduler::kNever; }
+
+bool QtPlatform::runScript(forms::Application& app) {
+    if (!script_ || !elapsed_.isValid() || app.scheduler().now() < script_->due()) return false;
+    script_->runNext(app);
+    return true;
+}
+
 bool QtPlatform::fireTimer(forms::Scheduler& scheduler) {
     if (!elapsed_.isValid()) return false;
-    const Time now = clock();
-    if (now - scheduler.now() > kMaxLag) {
+    const Time now = std::max(scheduler.now(), std::min(clock(), scriptDue()));
+    if (skipStalls_ && now - scheduler.now() > kMaxLag) {
         scheduler.setNow(now);
         scheduler.skipStalled(kMaxLag);
     }
@@ -85,10 +122,11 @@ bool QtPlatform::fireTimer(forms::Scheduler& scheduler) {
 
 void QtPlatform::block(forms::Scheduler& scheduler) {
     const Time now = clock();
-    const Time due = elapsed_.isValid() ? scheduler.nextWake() : forms::Scheduler::kNever;
-    const Time wakeAt = std::min(std::max(due, lastWake_ + kMinWake), now + kMaxSleep);
+    const Time due =
+        elapsed_.isValid() ? std::min(scheduler.nextWake(), scriptDue()) : forms::Scheduler::kNever;
+    const Time wakeAt = std::min(std::max(due, lastWake_ + kMinWake), now + kMaxSleep * speed_);
     if (wakeAt > now) {
-        wake_.start(static_cast<int>(wakeAt - now));
+        wake_.start(static_cast<int>((wakeAt - now + speed_ - 1) / speed_));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake_.stop();
     }

@@ -9,7 +9,12 @@
 //   due time (never sooner than kMinWake after the last wake-up, so that the 1 ms timers do not
 //   wake the process a thousand times a second) and blocks until it or the player wakes it.
 //   Timers that came due meanwhile then fire in a burst, in their order, so every timer keeps its
-//   rate. After a stall of more than kMaxLag the late timers skip ahead instead.
+//   rate. After a stall of more than kMaxLag the late timers skip ahead instead, unless every
+//   tick is kept (a recorded or played game, which must replay tick for tick).
+// - Timers due at the scheduler's own time fire before any input: an action falls between ticks
+//   of different times, never between two of the same time, as in a scenario's replay.
+// - A played scenario runs each command when the clock reaches its due time, after every timer
+//   due by then and before any later one; the player's own input is ignored meanwhile.
 // - The clock starts when the first window is shown (the event loop runs): timers do not fire in
 //   the loop of a message box shown while the windows are being created.
 // - Changes of controls are collected and reach the widgets at most once a frame (kFrame) and
@@ -63,16 +68,38 @@ public:
     // Takes every window down; called once the game has ended, before its controls go.
     void shutdown();
 
+    // A scenario the window plays: its next command is due at a virtual time.
+    class Script {
+    public:
+        virtual forms::Scheduler::Time due() const = 0;
+        virtual void runNext(forms::Application& app) = 0;
+
+    protected:
+        ~Script() = default;
+    };
+    // Plays the script with the clock running `speed` times faster than real time.
+    void play(Script& script, int speed);
+    void keepEveryTick() { skipStalls_ = false; }
+    // Moves the pointer to the middle of the control's widget, when it is on the screen.
+    void pointAt(forms::Control& control);
+    // The game ends at its next event; safe to call from a signal handler.
+    static void requestEnd();
+
 private:
     void post(forms::Control* subject, Action action) override;
     bool runAction(forms::Application& app);
     bool fireTimer(forms::Scheduler& scheduler);
+    bool fireOverdue(forms::Scheduler& scheduler);
+    bool runScript(forms::Application& app);
+    forms::Scheduler::Time scriptDue() const;
     void block(forms::Scheduler& scheduler);
     void markDirty(forms::Control& control, Props props);
     void syncControl(forms::Control& control, Props props);
     void syncInherited(forms::Control& parent, Props props);
     void syncForm(forms::Form& form, Props props);
-    forms::Scheduler::Time clock() const { return elapsed_.isValid() ? elapsed_.elapsed() : 0; }
+    forms::Scheduler::Time clock() const {
+        return elapsed_.isValid() ? elapsed_.elapsed() * speed_ : 0;
+    }
 
     struct Posted {
         forms::Control* subject;
@@ -85,6 +112,9 @@ private:
     forms::Scheduler::Time lastFlush_ = 0;
     forms::Scheduler::Time lastPoll_ = -1;
     std::deque<Posted> posted_;
+    Script* script_ = nullptr;
+    int speed_ = 1;
+    bool skipStalls_ = true;
     std::vector<std::pair<forms::Control*, Props>> dirty_;
     std::unordered_map<forms::Control*, std::size_t> dirtyAt_;
     std::vector<std::unique_ptr<View>> forms_;
