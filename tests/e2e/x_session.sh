@@ -94,10 +94,11 @@ press() {  # window, keys
     xdotool key --clearmodifiers "$2"
 }
 
-# Starts the game in the work folder, without a sound device, its music's cache in the folder too.
+# Starts the game in the work folder, without a sound device, its music's cache in the folder too;
+# the arguments go to the game.
 start_game() {
     cd "$work" || exit 1
-    SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$game" >"$work/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$game" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Records a game played in a virtual X server and replays it without a display:
+# - the administrator buys a "Server", a hard disk and a modem, installs an anti-virus, takes the
+#   boss job (a dollar a millisecond) for ten seconds, deposits money, dials up and downloads,
+#   saves the game and loads it, and leaves with the farewell, in more than a minute;
+# - `--record` has written the game; `--headless --check` replays it to the recorded end state
+#   (the boss's money to the dollar);
+# - a recorded game ended by SIGTERM still closes its recording with the end state;
+# - the same recording with one action changed (a smaller deposit: its last typed digit) fails
+#   the check, naming the field.
+# Usage: record_test.sh PATH_TO_ZUBRIX PATH_TO_CLOSE_WINDOW. Exit 77 when Xvfb or xdotool is not
+# installed.
+set -u
+
+game=$(realpath "$1")
+close_window=$(realpath "$2")
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
+
+click() {  # window, x, y within its client area
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.4
+}
+
+answer() {  # the title of the message box to answer with Enter
+    local box
+    box=$(window "$1" 15) || fail "no message box $1"
+    press "$box" Return
+    gone "$1" 5 || fail "the message box $1 did not close"
+}
+
+# Closes a window with the close control of its frame, as the player does.
+close() {
+    "$close_window" "$1"
+    sleep 0.4
+}
+
+began=$SECONDS
+start_game --record "$work/game.scn"
+start=$(reach_start_window) || exit 1
+click "$start" 90 50
+xdotool key --clearmodifiers ctrl+a
+xdotool type zorvik
+click "$start" 4 35     # "x": agree at once
+click "$start" 219 49   # "Начать..."
+answer '^Information$'  # the administrator is welcomed
+main=$(window '^ZIZAV-administrator$' 10) || fail "no main window"
+
+for item in "93 78" "340 30" "285 190"; do  # a "Server", a "Quantum 1.0" disk, the modem "TS"
+    click "$main" 50 100                        # "ЖЕЛЕЗО"
+    shop=$(window '^ПОКУПКА ЖЕЛЕЗА$' 10) || fail "no hardware shop"
+    # shellcheck disable=SC2086
+    click "$shop" $item
+    gone '^ПОКУПКА ЖЕЛЕЗА$' 5 || fail "the purchase at $item did not close the shop"
+done
+
+click "$main" 50 132    # "СОФТ"
+soft=$(window '^soft$' 10) || fail "no software shop"
+click "$soft" 191 85    # the anti-virus "AVP"
+sleep 1.5
+close "$soft"
+gone '^soft$' 5 || fail "the software shop did not close"
+
+click "$main" 50 68     # "РАБОТА"
+jobs=$(window '^ПОИСК РАБОТЫ$' 10) || fail "no job window"
+click "$jobs" 71 222    # "Босс 500$/час"
+click "$jobs" 77 263    # "OK"
+gone '^ПОИСК РАБОТЫ$' 5 || fail "the job window did not close"
+sleep 10                # the boss earns a dollar a millisecond
+
+click "$main" 50 226    # "БАНК"
+bank=$(window '^Банк$' 10) || fail "no bank"
+click "$bank" 40 95     # the deposit's amount
+xdotool type 1000
+click "$bank" 60 127    # "Положить"
+close "$bank"
+gone '^Банк$' 5 || fail "the bank did not close"
+
+click "$main" 50 164    # "ИНТЕРНЕТ": connects in three seconds
+net=$(window '^internet$' 10) || fail "no internet window"
+answer '^Information$'
+click "$net" 17 67      # "Inet_soft"
+click "$net" 153 141    # "Качать"
+window '^Downloading$' 10 >/dev/null || fail "no download"
+answer '^Information$'  # the download is complete
+click "$net" 17 141     # "Disconnect"
+gone '^internet$' 5 || fail "the internet window did not close"
+
+press "$main" ctrl+s
+saving=$(window '^Сохранение игры$' 10) || fail "no save dialog"
+press "$saving" ctrl+a
+xdotool type "$work/game.sav"
+press "$saving" Return
+gone '^Сохранение игры$' 5 || fail "the save dialog did not close"
+for _ in $(seq 20); do
+    [ -s "$work/game.sav" ] && break
+    sleep 0.2
+done
+[ -s "$work/game.sav" ] || fail "no saved game"
+press "$main" ctrl+l
+loading=$(window '^Загрузка игры' 10) || fail "no load dialog"
+press "$loading" ctrl+a
+xdotool type "$work/game.sav"
+press "$loading" Return
+gone '^Загрузка игры' 5 || fail "the load dialog did not close"
+
+while [ $((SECONDS - began)) -lt 62 ]; do sleep 1; done
+press "$main" ctrl+e
+answer '^Information$'  # the farewell
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
+wait "$game_pid" || fail "the game ended with status $?"
+game_pid=
+
+recording="$work/game.scn"
+grep -q '^state$' "$recording" || fail "the recording has no end state: $(cat "$recording")"
+for action in 'click hard.BitBtn8' 'click soft.Button11' 'click Form4.RadioButton8' \
+    'click bank.Button1' 'click internet.Button5' 'menu main.N11' 'menu main.N14' \
+    'menu main.N15'; do
+    grep -q "^$action" "$recording" || fail "the recording lacks '$action': $(cat "$recording")"
+done
+grep -q '^# file wrote ".*game.sav" sha256=' "$recording" || fail "the saved game is not noted"
+money=$(sed -n 's/^# main.money="\([0-9]*\)"$/\1/p' "$recording")
+[ "${money:-0}" -gt 9000 ] || fail "the boss job earned too little: ${money:-none}"
+
+"$game" --headless --check "$recording" >"$work/replay.out" 2>"$work/replay.err" ||
+    fail "the replay differs: $(cat "$work/replay.err")"
+
+tac "$recording" | sed '0,/^type bank.Edit1 0$/s//type bank.Edit1 1/' | tac >"$work/changed.scn"
+cmp -s "$recording" "$work/changed.scn" && fail "no deposit digit to change: $(cat "$recording")"
+"$game" --headless --check "$work/changed.scn" >/dev/null 2>"$work/changed.err"
+status=$?
+[ "$status" -eq 1 ] || fail "a changed deposit was not found (status $status)"
+grep -q 'check: the final state differs: main.money: recorded' "$work/changed.err" ||
+    fail "the check does not name the deposit: $(cat "$work/changed.err")"
+played=$((SECONDS - began))
+start_game --record "$work/stopped.scn"
+start=$(reach_start_window) || exit 1
+click "$start" 4 35     # "x": agree at once
+click "$start" 219 49   # "Начать..."
+window '^ZIZAV-Anonymous$' 10 >/dev/null || fail "no main window after the restart"
+sleep 1
+kill -TERM "$game_pid"
+wait "$game_pid"
+game_pid=
+grep -q '^state$' "$work/stopped.scn" || fail "a stopped game left no end state: $(cat "$work/stopped.scn")"
+"$game" --headless --check "$work/stopped.scn" >/dev/null 2>"$work/stopped.err" ||
+    fail "the stopped game's replay differs: $(cat "$work/stopped.err")"
+
+echo "ok: $played s in the window, recorded, replayed to $money dollars; a changed deposit fails"
