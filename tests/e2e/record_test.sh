@@ -14,6 +14,8 @@ set -u
 
 game=$(realpath "$1")
 close_window=$(realpath "$2")
+# A slow start (a sanitized build on a busy machine) is no failure here.
+START_TRIES=200
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 

@@ -103,10 +103,10 @@ start_game() {
 }
 
 # Answers with Enter every box that comes before the start window, or over it (no sound device,
-# the terms), and prints the start window's id.
+# the terms), and prints the start window's id. It looks START_TRIES times (60), 0.3 s apart.
 reach_start_window() {
     local id start
-    for _ in $(seq 60); do
+    for _ in $(seq "${START_TRIES:-60}"); do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its start window"
         start=
         for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
