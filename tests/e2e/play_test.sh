@@ -25,7 +25,7 @@ for name in "$@"; do
     "$game" --headless "$scenarios/$name.scn" >"$work/headless.out" ||
         fail "$name: the headless run failed"
     fresh "$name"
-    SDL_AUDIODRIVER=dummy timeout 120 "$game" --play "$scenarios/$name.scn" --speed 2 \
+    SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" timeout 120 "$game" --play "$scenarios/$name.scn" --speed 2 \
         >"$work/play.out" 2>"$work/play.err" || fail "$name: --play ended with status $?"
     grep -v '^t=' "$work/headless.out" >"$work/headless.answers"
     grep '^t=[0-9]* refused ' "$work/headless.out" >>"$work/headless.answers"
