@@ -1,12 +1,14 @@
 // The event loop: a message box waits without blocking Qt, every timer keeps firing meanwhile,
 // and its answer comes back through the loop; the frame's close control ends the program from
-// the loop, never from inside a Qt callback.
+// the loop, never from inside a Qt callback; input and a played scenario's commands fall between
+// ticks of different times.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +99,68 @@ TEST(LoopTest, TheFramesCloseControlEndsTheProgramThroughTheLoop) {
     EXPECT_TRUE(rig.app.ended());
     EXPECT_FALSE(windowOf(clock)->isVisible());
     EXPECT_GT(clock.ticks, 0);
+}
+
+// Two timers due at the same millisecond, the first one's tick bringing the player's input: the
+// input waits for the second tick, as a replay's `wait` fires every timer due by its end first.
+TEST(LoopTest, InputWaitsForTheOtherTicksOfTheSameTime) {
+    qttest::Rig rig;
+    struct Pair : forms::Form {
+        explicit Pair(forms::Application& app) : Form(app, "pair") {
+            setBounds({50, 50, 200, 100});
+            button.setBounds({10, 10, 80, 25});
+        }
+        forms::Button button{this, "button"};
+        forms::Timer first{*this, "first", 5, true};
+        forms::Timer second{*this, "second", 5, true};
+        int firstTicks = 0, secondTicks = 0;
+        std::vector<std::pair<int, int>> seen;  // the ticks when the pointer came
+    };
+    Pair& pair = rig.add<Pair>(rig.app);
+    pair.first.onTimer = [&pair] {
+        if (++pair.firstTicks != 2) return;
+        QWidget* widget = qttest::widgetOf(pair.button);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    };
+    pair.second.onTimer = [&pair] { ++pair.secondTicks; };
+    pair.button.onMouseMove = [&pair] {
+        pair.seen.emplace_back(pair.firstTicks, pair.secondTicks);
+    };
+    pair.showForm();
+    ASSERT_TRUE(qttest::runUntil(rig.app, [&pair] { return !pair.seen.empty(); }));
+    EXPECT_EQ(pair.seen.front(), std::make_pair(2, 2));
+}
+
+// A played scenario's command runs when the clock reaches its time: after every tick due by
+// then, before any later one, also when the clock runs four times as fast.
+TEST(LoopTest, APlayedCommandRunsBetweenTheTicksOfItsTime) {
+    struct Script : qtui::QtPlatform::Script {
+        forms::Scheduler::Time at = 100;
+        std::vector<forms::Scheduler::Time> ran;
+        int ticksWhenRun = -1;
+        int* ticks = nullptr;
+        forms::Scheduler::Time due() const override {
+            return ran.empty() ? at : forms::Scheduler::kNever;
+        }
+        void runNext(forms::Application& app) override {
+            ran.push_back(app.scheduler().now());
+            ticksWhenRun = *ticks;
+        }
+    };
+    for (int speed : {1, 4}) {
+        qttest::Rig rig;
+        Clock& clock = rig.add<Clock>(rig.app);
+        clock.tick.setInterval(30);
+        Script script;
+        script.ticks = &clock.ticks;
+        rig.platform.play(script, speed);
+        clock.showForm();
+        ASSERT_TRUE(qttest::runUntil(rig.app, [&script] { return !script.ran.empty(); }));
+        EXPECT_EQ(script.ran.front(), 100) << "speed " << speed;
+        EXPECT_EQ(script.ticksWhenRun, 3) << "ticks at 30, 60 and 90; speed " << speed;
+    }
 }
 
 }  // namespace
