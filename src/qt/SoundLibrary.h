@@ -36,7 +36,9 @@ inline constexpr const char* kSynthLibrary = "libfluidsynth.so.3";
     F(fluid_synth_write_s16) F(fluid_player_get_status) F(fluid_synth_get_active_voice_count)
 // clang-format on
 
-#define ZUBRIX_SOUND_POINTER(name) decltype(&::name) name = nullptr;
+// A declarator's name cannot be parenthesised.
+#define ZUBRIX_SOUND_POINTER(name) \
+    decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
 
 // SDL and SDL_mixer, each function under its own name.
 struct Sdl {

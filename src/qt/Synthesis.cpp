@@ -1,12 +1,12 @@
 #include "qt/Synthesis.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -271,8 +271,8 @@ Recording::~Recording() {
     ::close(fd_);
 }
 
-void Recording::renderAll(std::unique_ptr<Synthesiser> synth, std::string midi, std::string path,
-                          int chunkFrames) {
+void Recording::renderAll(std::unique_ptr<Synthesiser> synth, const std::string& midi,
+                          const std::string& path, int chunkFrames) {
     const std::string part = path + '.' + std::to_string(::getpid()) + ".part";
     std::vector<std::int16_t> chunk(static_cast<std::size_t>(chunkFrames) * kChannels);
     const std::size_t chunkBytes = chunk.size() * sizeof(std::int16_t);

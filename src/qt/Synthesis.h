@@ -83,8 +83,8 @@ public:
 
 private:
     Recording(int fd, std::size_t frames, bool finished);
-    void renderAll(std::unique_ptr<Synthesiser> synth, std::string midi, std::string path,
-                   int chunkFrames);
+    void renderAll(std::unique_ptr<Synthesiser> synth, const std::string& midi,
+                   const std::string& path, int chunkFrames);
 
     int fd_;
     std::mutex lock_;
