@@ -10,6 +10,7 @@
 #include "../forms/FakePlatform.h"
 #include "app/Startup.h"
 #include "headless/Recorder.h"
+#include "state/TextFile.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST_F(Heard, ActionsAtTheSameTimeShareOneWaitAndTheEndRecordsTheState) {
     ASSERT_GE(written.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 6), expected);
     EXPECT_EQ(written.back(), "# shop.Letter=\"\"");
+}
+
+// Files written and read are noted with the hash of their bytes on disk (CR LF, Windows-1251).
+TEST_F(Heard, FilesReadAndWrittenAreNotedWithTheirBytesHash) {
+    namespace fs = std::filesystem;
+    const fs::path file =
+        fs::temp_directory_path() / ("zubrix-note-" + std::to_string(getpid()) + ".txt");
+    {
+        headless::Recorder recorder(app, out);
+        ASSERT_TRUE(state::writeTextFile(file.string(), {"a"}));
+        ASSERT_TRUE(state::readTextFile(file.string()));
+    }
+    ASSERT_TRUE(state::readTextFile(file.string()));  // the recorder has gone: not noted
+    fs::remove(file);
+    const std::string hash =
+        "sha256=8e4621379786ef42a4fec155cd525c291dd7db3c1fde3478522f4f61c03fd1bd";
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "# file wrote \"" + file.string() + "\" " + hash,
+                           "# file read \"" + file.string() + "\" " + hash,
+                       }));
 }
 
 TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
