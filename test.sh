@@ -2,7 +2,8 @@
 # Installs what is missing, builds the game and its tests in four configurations, warnings as
 # errors: build/ (the default, with the benchmarks), build-asan/ (ASan+UBSan), build-release/
 # (Release with GCC, as a packager builds it) and build-clang/ (Release with clang), and runs
-# every test of each with ctest. Exits non-zero on any failure.
+# every test of each with ctest; then fuzz/run.sh fuzzes each harness for 30 seconds in a
+# clang build (build-fuzz/). Exits non-zero on any failure.
 # No display is needed: the renderer's tests draw off screen and the end-to-end window test
 # starts an X server of its own (Xvfb).
 set -euo pipefail
@@ -39,6 +40,9 @@ for preset in "${presets[@]}"; do
     echo "== ctest --preset $preset"
     ctest --preset "$preset" -j "$(nproc)" || failed+=("$preset")
 done
+# The fuzzing harnesses: a clang build of their own, each fuzzed for a bounded time.
+echo "== fuzz/run.sh"
+fuzz/run.sh || failed+=(fuzz)
 if ((${#failed[@]} > 0)); then
     echo "test.sh: tests failed in: ${failed[*]}" >&2
     exit 1

@@ -31,6 +31,7 @@ packages=(
     dpkg-dev            # dpkg-shlibdeps, which cpack asks for the package's library dependencies
     file                # cpack tells the executables of the package by it
     lintian             # checks the package
+    libclang-rt-14-dev  # clang's libFuzzer and sanitizer runtimes, for the fuzzing build
 )
 if [[ "${1:-}" == "--lint" ]]; then
     packages+=(clang-format clang-tidy)
