@@ -17,6 +17,7 @@
 
 #include "app/Startup.h"
 #include "headless/HeadlessPlatform.h"
+#include "state/Fingerprint.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ struct Run {
     double seconds = 0;
     std::string transcript;
 };
-
-// FNV-1a, 64 bits: enough to tell two transcripts apart.
-std::uint64_t hashOf(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
 
 Run play(const std::vector<std::string>& lines, const char* argv0) {
     Run run;
@@ -56,7 +50,7 @@ std::string signatureOf(const Run& run) {
     char text[64];
     std::snprintf(text, sizeof text, "events=%llu transcript=%016llx",
                   static_cast<unsigned long long>(run.events),
-                  static_cast<unsigned long long>(hashOf(run.transcript)));
+                  static_cast<unsigned long long>(state::fingerprint(run.transcript)));
     return text;
 }
 

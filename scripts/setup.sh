@@ -16,7 +16,6 @@ packages=(
     libfluidsynth-dev   # the music's own synthesiser
     timgm6mb-soundfont  # a small General MIDI sound font for the music
     libgtest-dev        # the unit tests
-    libssl-dev          # SHA-256 of the files a recorded game reads and writes
     fonts-liberation    # a font for the window's texts on a machine without a desktop
     fonts-wine          # Tahoma, the stand-in for the windows' "MS Sans Serif"
     qt6-translations-l10n  # Qt's own texts (dialog buttons, the file dialog) in Russian

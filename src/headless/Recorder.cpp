@@ -1,10 +1,9 @@
 #include "headless/Recorder.h"
 
-#include <openssl/evp.h>
-
 #include <sstream>
 
 #include "headless/HeadlessPlatform.h"
+#include "state/Fingerprint.h"
 #include "state/TextFile.h"
 
 namespace headless {
@@ -64,21 +63,9 @@ void Recorder::finish() {
     for (std::string field; std::getline(fields, field);) line(std::string(kStateNote) + field);
 }
 
-std::string sha256(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 15];
-    }
-    return hex;
-}
-
 std::string fileNote(const std::string& path, bool written, std::string_view bytes) {
-    return std::string(written ? "wrote " : "read ") + quote(path) + " sha256=" + sha256(bytes);
+    return std::string(written ? "wrote " : "read ") + quote(path) +
+           " fnv1a64=" + state::fingerprintHex(bytes);
 }
 
 std::optional<std::vector<std::string>> recordedState(const std::vector<std::string>& lines) {

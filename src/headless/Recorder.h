@@ -8,7 +8,7 @@
 // - An action that no scenario line can say (a typed text with a line break) is written as a
 //   comment.
 // - Every text file the game reads or writes is noted in a comment with the hash of its bytes:
-//   `# read PATH sha256=HEX` or `# wrote PATH sha256=HEX`.
+//   `# read PATH fnv1a64=HEX` or `# wrote PATH fnv1a64=HEX` (state/Fingerprint.h).
 // - finish() writes, once, a `wait` to now, a `state` command and the state as it is then, each
 //   field a comment line `# NAME=VALUE` as `state` prints it.
 #pragma once
@@ -43,10 +43,7 @@ private:
     bool finished_ = false;
 };
 
-// The hex SHA-256 of some bytes.
-std::string sha256(std::string_view bytes);
-
-// A file note as the recorder writes it, e.g. "read news.txt sha256=...".
+// A file note as the recorder writes it, e.g. "read news.txt fnv1a64=...".
 std::string fileNote(const std::string& path, bool written, std::string_view bytes);
 
 // The state lines a recording ends with (the comments right after its last `state` command), or

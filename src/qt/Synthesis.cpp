@@ -13,6 +13,8 @@
 #include <fstream>
 #include <map>
 
+#include "state/Fingerprint.h"
+
 namespace qtui {
 
 namespace {
@@ -28,12 +30,6 @@ constexpr double kGain = 1.0;
 constexpr double kMaxTailSeconds = 3.0;
 // Changes whenever the synthesiser's settings above do, so that an old rendering is not reused.
 constexpr const char* kRenderVersion = "fluidsynth s16 stereo, gain 1, 64 voices, no fx, tail 3";
-
-// FNV-1a, 64 bits, continued from `hash`.
-std::uint64_t hashOf(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull) {
-    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
 
 // A file that begins as a SoundFont does: a RIFF file of the form "sfbk".
 bool looksLikeSoundFont(const std::string& path) {
@@ -175,8 +171,9 @@ std::optional<std::string> cacheFileFor(const std::string& midi, const std::stri
                                  std::to_string(info.st_mtim.tv_nsec) + '\n' +
                                  std::to_string(rate) + '\n' + kRenderVersion;
     char name[40];
-    std::snprintf(name, sizeof name, "music-%016llx.pcm",
-                  static_cast<unsigned long long>(hashOf(settings, hashOf(midi))));
+    std::snprintf(
+        name, sizeof name, "music-%016llx.pcm",
+        static_cast<unsigned long long>(state::fingerprint(settings, state::fingerprint(midi))));
     return (*folder / name).string();
 }
 

@@ -124,7 +124,7 @@ for action in 'click hard.BitBtn8' 'click soft.Button11' 'click Form4.RadioButto
     'menu main.N15'; do
     grep -q "^$action" "$recording" || fail "the recording lacks '$action': $(cat "$recording")"
 done
-grep -q '^# file wrote ".*game.sav" sha256=' "$recording" || fail "the saved game is not noted"
+grep -q '^# file wrote ".*game.sav" fnv1a64=' "$recording" || fail "the saved game is not noted"
 money=$(sed -n 's/^# main.money="\([0-9]*\)"$/\1/p' "$recording")
 [ "${money:-0}" -gt 9000 ] || fail "the boss job earned too little: ${money:-none}"
 

@@ -141,8 +141,7 @@ TEST_F(Heard, FilesReadAndWrittenAreNotedWithTheirBytesHash) {
     }
     ASSERT_TRUE(state::readTextFile(file.string()));  // the recorder has gone: not noted
     fs::remove(file);
-    const std::string hash =
-        "sha256=8e4621379786ef42a4fec155cd525c291dd7db3c1fde3478522f4f61c03fd1bd";
+    const std::string hash = "fnv1a64=e5ad9b1904074ddb";
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "# file wrote \"" + file.string() + "\" " + hash,
                            "# file read \"" + file.string() + "\" " + hash,
@@ -155,7 +154,7 @@ TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
         "state",
         "# a=\"1\"",
         "click main.Button1",
-        "# file read \"x\" sha256=00",
+        "# file read \"x\" fnv1a64=00",
         "state",
         "# a=\"2\"",
         "# b=\"3\"",
@@ -163,7 +162,7 @@ TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
         "# after",
     };
     EXPECT_EQ(headless::recordedState(lines), (std::vector<std::string>{"a=\"2\"", "b=\"3\""}));
-    EXPECT_EQ(headless::recordedFiles(lines), std::vector<std::string>{"read \"x\" sha256=00"});
+    EXPECT_EQ(headless::recordedFiles(lines), std::vector<std::string>{"read \"x\" fnv1a64=00"});
     EXPECT_FALSE(headless::recordedState({"click main.Button1", "# a=\"1\""}));
     EXPECT_FALSE(headless::recordedState({"state", "click main.Button1"}));
 }
