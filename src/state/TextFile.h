@@ -13,7 +13,7 @@
 namespace state {
 
 // The largest text file the game reads: its own files are a few kilobytes.
-constexpr std::size_t kMaxTextFileSize = 16 * 1024 * 1024;
+constexpr std::size_t kMaxTextFileSize = std::size_t{16} * 1024 * 1024;
 
 // The whole text of a file, decoded; nothing when it cannot be read, is no regular file (a
 // folder, a pipe, a device) or is larger than kMaxTextFileSize.
