@@ -353,7 +353,7 @@ protected:
         if (control().color() != forms::clNone) {
             painter.fillRect(rect(), toQt(control().color()));
         }
-        painter.setFont(font());
+        painter.setFont(drawn_);
         painter.setPen(isEnabled() ? textColor()
                                    : palette().color(QPalette::Disabled, QPalette::WindowText));
         painter.drawText(rect(), flags(), text());
@@ -402,25 +402,38 @@ private:
         return f;
     }
 
-    // The text's size, and where it wraps: at the label's width if it wraps, and for an
-    // auto-sized label on the window itself that would run out of the window (a long messenger
-    // note), as far from the window's right edge as the label stands from its left one.
+    // The text's size, where it wraps and the font it is drawn in. A label wraps at its width
+    // if it wraps; one that wraps at a fixed size is drawn condensed as far as its lines need to
+    // fit its height. The messenger's note (an auto-sized label alone on its window) wraps where
+    // it would run out of the window, as far from its right edge as it stands from the left.
     QSize measure() {
+        drawn_ = font();
         wrapAt_ = control().wordWrap() ? std::max(control().width(), 1) : 0;
         const QSize line = textSize(1 << 20);
-        const int right = control().form().clientWidth();
-        if (!wrapAt_ && control().autoSize() && control().parent() == &control().form() &&
-            control().left() + line.width() > right && right > 2 * control().left()) {
+        const forms::Form& form = control().form();
+        const int right = form.clientWidth();
+        if (!wrapAt_ && control().autoSize() && control().parent() == &form &&
+            form.children().size() == 1 && control().left() + line.width() > right &&
+            right > 2 * control().left()) {
             wrapAt_ = right - 2 * control().left();
         }
-        return wrapAt_ ? textSize(wrapAt_) : line;
+        if (!wrapAt_) return line;
+        for (int stretch = 100; !control().autoSize() && stretch > ClassicStyle::kMinStretch &&
+                                textSize(wrapAt_).height() > control().height();) {
+            stretch -= 5;
+            drawn_.setStretch(stretch);
+        }
+        return textSize(wrapAt_);
     }
 
     QSize textSize(int width) const {
-        return fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), flags(), text()).size();
+        return QFontMetrics(drawn_)
+            .boundingRect(QRect(0, 0, width, 1 << 20), flags(), text())
+            .size();
     }
 
     QSize textSize_;
+    QFont drawn_;
     int wrapAt_ = 0;  // 0: one line
     bool grewWindow_ = false;
 };
