@@ -20,7 +20,7 @@ namespace {
 // fonts-wine has one, outside fontconfig's folders). Without it, Liberation Sans.
 QString sansSerif() {
     static const QString family = [] {
-        const QString tahoma = QStringLiteral("Tahoma");
+        QString tahoma = QStringLiteral("Tahoma");
         if (QFontDatabase::hasFamily(tahoma)) return tahoma;
         for (const char* file : {"wine/fonts/tahoma.ttf", "wine/fonts/tahomabd.ttf"}) {
             const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
@@ -41,7 +41,7 @@ QString familyFor(const std::string& family) {
         {"Courier New", "Liberation Mono"},
         {"Times New Roman", "Liberation Serif"},
     }};
-    const QString name = toQt(family);
+    QString name = toQt(family);
     for (const char* sans : {"MS Sans Serif", "Tahoma"}) {
         if (QString::compare(name, QLatin1String(sans), Qt::CaseInsensitive) == 0) {
             return sansSerif();
