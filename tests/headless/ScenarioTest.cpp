@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "FileBytes.h"
 #include "ScenarioFolder.h"
 #include "app/Startup.h"
 #include "headless/HeadlessPlatform.h"
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::bytesOf;
 
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
@@ -51,7 +47,7 @@ TEST_P(Scenario, TranscriptMatches) {
         status = app::runScenario((dir / (name + ".scn")).string(), "zubrix", out, err);
     }
     EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(out.str(), readAll(dir / (name + ".out"))) << "scenario " << name;
+    EXPECT_EQ(out.str(), bytesOf(dir / (name + ".out"))) << "scenario " << name;
 }
 
 // Plays the scenario with the recorder listening, as the window records a game; returns the

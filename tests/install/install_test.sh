@@ -7,13 +7,8 @@
 set -u
 
 build=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=../checks.sh
+. "$(dirname "$0")/../checks.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; exit 1; }
@@ -85,5 +80,4 @@ play "staged DESTDIR moved" "$work/moved/bin/zubrix" /nonexistent
 play "XDG_DATA_DIRS" "$work/lonely/bin/zubrix" "/nonexistent:$work/prefix/share"
 [[ -z "$(ls -A "$work/elsewhere")" ]] || fail "the game wrote into the current folder"
 
-((failures == 0)) && echo "installed game finds its data from every place"
-((failures == 0))
+finish "installed game finds its data from every place"

@@ -10,13 +10,8 @@ if ! command -v dpkg-deb >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; t
     echo "skipped: dpkg-deb and dpkg-shlibdeps are needed"
     exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=../checks.sh
+. "$(dirname "$0")/../checks.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
@@ -55,5 +50,4 @@ if command -v lintian >/dev/null; then
     ! grep -q '^E:' "$work/lintian.txt" || fail "lintian reports errors"
 fi
 
-((failures == 0)) && echo "the package installs and plays: $(basename "$deb")"
-((failures == 0))
+finish "the package installs and plays: $(basename "$deb")"

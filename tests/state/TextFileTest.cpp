@@ -12,18 +12,14 @@
 #include <future>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "TestNames.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::bytesOf;
 
 void putBytes(const fs::path& p, std::string_view bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
