@@ -16,8 +16,9 @@ presets=(default asan release clang)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 # The builds run at the same time, each with half the cores: together they keep every core busy
-# without running out of memory.
-jobs=$((($(nproc) + 1) / 2))
+# without running out of memory. ZUBRIX_JOBS sets another count (a machine shared with other
+# builds).
+jobs=${ZUBRIX_JOBS:-$((($(nproc) + 1) / 2))}
 pids=()
 for preset in "${presets[@]}"; do
     (cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs") \
