@@ -318,14 +318,12 @@ protected:
         if (!control().wordWrap()) r.setWidth(textSize_.width());
         r.setHeight(textSize_.height());
         if (control().wordWrap()) return r;
-        // Pushed right, as far as needed, by a label before it on its line whose text has grown
-        // into it.
-        for (const forms::Control* before : rowNeighbours(Side::Before)) {
-            const auto* w = dynamic_cast<const QWidget*>(viewOf(*before));
-            if (w && before->visible()) {
-                const int after = w->geometry().right() + 1 + fontMetrics().horizontalAdvance(' ');
-                if (w->geometry().right() >= r.left()) r.moveLeft(after);
-            }
+        // Pushed right, as far as needed, by the label before it on its line whose text has
+        // grown into it.
+        const forms::Control* before = lineBefore();
+        const auto* w = before ? dynamic_cast<const QWidget*>(viewOf(*before)) : nullptr;
+        if (w && before->visible() && w->geometry().right() >= r.left()) {
+            r.moveLeft(w->geometry().right() + 1 + fontMetrics().horizontalAdvance(' '));
         }
         return r;
     }
@@ -340,7 +338,7 @@ protected:
             form->makeRoomDown(wrapAt_ ? geometry().bottom() + 1 + control().top() / 2 : 0);
             grewWindow_ = wrapAt_ != 0;
         }
-        for (forms::Control* after : rowNeighbours(Side::After)) {
+        for (forms::Control* after : lineAfter()) {
             if (View* view = viewOf(*after)) view->sync(prop(Prop::Bounds));
         }
     }
@@ -360,26 +358,43 @@ protected:
     }
 
 private:
-    enum class Side { Before, After };
-
-    // The auto-sized one-line labels beside this one on its line, as the window was drawn: those
-    // that end before it starts, or that start after it ends.
-    std::vector<forms::Control*> rowNeighbours(Side side) const {
+    // The auto-sized one-line labels on this one's line, in the design's left-to-right order: a
+    // line is the labels of one parent with the same top, so that a heading above a row of
+    // values, or a label drawn a few pixels lower, is never on it. Lines of more than one label
+    // are in the main window (its headings, its numbers with their units and the job beside
+    // them, the equipment rows), the bank, the software shop, the price window and the speed
+    // window; only the main window's numbers grow into their neighbours at play ("100000" into
+    // its "mb", a big sum into its "$").
+    std::vector<forms::Control*> line() const {
         std::vector<forms::Control*> found;
-        const forms::Rect& own = control().bounds();
         for (forms::Control* c : control().parent()->children()) {
-            const forms::Rect& b = c->bounds();
             const bool label = c->kind() == Kind::Label || c->kind() == Kind::Link;
-            if (c == &control() || !label || !c->autoSize() || c->wordWrap() ||
-                b.top + b.height <= own.top || own.top + own.height <= b.top) {
-                continue;
-            }
-            if (side == Side::Before ? b.left + b.width <= own.left
-                                     : own.left + own.width <= b.left) {
+            if (label && c->autoSize() && !c->wordWrap() && c->top() == control().top()) {
                 found.push_back(c);
             }
         }
+        std::stable_sort(
+            found.begin(), found.end(),
+            [](const forms::Control* a, const forms::Control* b) { return a->left() < b->left(); });
         return found;
+    }
+
+    // The label just before this one on its line, whose text may grow into it; a label at the
+    // same left is neither before nor after it.
+    const forms::Control* lineBefore() const {
+        const forms::Control* before = nullptr;
+        for (const forms::Control* c : line()) {
+            if (c->left() < control().left()) before = c;
+        }
+        return before;
+    }
+
+    // The labels after this one on its line, to be placed again in their order when it grows.
+    std::vector<forms::Control*> lineAfter() const {
+        std::vector<forms::Control*> after = line();
+        std::erase_if(after,
+                      [this](const forms::Control* c) { return c->left() <= control().left(); });
+        return after;
     }
 
     // Measured as the toolkit measures an empty label: as a blank.

@@ -167,6 +167,50 @@ TEST_F(CaptionTest, AGrownNumberPushesTheLabelsAfterItAlong) {
     }
 }
 
+// Only a label's neighbour before it on its own line pushes it: the shop's owned things stand at
+// their places whatever was bought (two labels at one left push neither, one a few pixels lower
+// is on another line), and a job held leaves the main window's heading row where it was drawn.
+TEST_F(CaptionTest, OnlyTheLabelBeforeItOnItsLinePushesALabel) {
+    struct Shown {
+        const char* form;
+        const char* label;
+        const char* caption;
+    };
+    struct Case {
+        std::vector<Shown> shown;
+        const char* form;
+        const char* label;
+        int left;
+    };
+    const std::vector<Shown> bought = {{"hard", "now_moni", "samsung"},
+                                       {"hard", "now_mon", "ViewSonic21"},
+                                       {"hard", "now_proc", "Server"},
+                                       {"hard", "now_prs", "server"}};
+    const std::vector<Shown> job = {{"main", "work", "Программист 50$/час"}};
+    const Case cases[] = {
+        {{{"hard", "now_moni", "samsung"}}, "hard", "now_moni", 48},
+        {bought, "hard", "now_moni", 48},
+        {bought, "hard", "now_mon", 48},
+        {bought, "hard", "now_proc", 64},
+        {bought, "hard", "now_prs", 52},
+        {job, "main", "Label10", 211},
+        {job, "main", "Label13", 297},
+        {job, "main", "money", 289},
+    };
+    for (const Case& c : cases) {
+        for (const Shown& s : c.shown) recaption(control(s.form, s.label), s.caption);
+        const QWidget& label = *qttest::widgetOf(control(c.form, c.label));
+        EXPECT_EQ(label.x(), c.left) << c.form << "." << c.label;
+        const QWidget& box = *label.parentWidget();
+        EXPECT_LE(label.geometry().right(), box.width()) << c.form << "." << c.label;
+        EXPECT_GE(
+            label.width(),
+            QFontMetrics(label.font())
+                .horizontalAdvance(QString::fromStdString(control(c.form, c.label).caption())))
+            << c.form << "." << c.label << " is as wide as its text";
+    }
+}
+
 // Long notes wrap inside the messenger, and the window grows to show their lines.
 TEST_F(CaptionTest, ALongNoteWrapsInsideTheMessenger) {
     forms::Control& note = control("aska", "Label1");
