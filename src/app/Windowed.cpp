@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "app/Startup.h"
-#include "headless/HeadlessPlatform.h"
 #include "headless/Recorder.h"
+#include "headless/Scenario.h"
 #include "qt/QtPlatform.h"
 #include "qt/SoundLibrary.h"
 #include "qt/Style.h"
@@ -20,7 +20,7 @@ namespace app {
 
 namespace {
 
-// A scenario played in the window by the headless runner's own commands: the pointer moves to
+// A scenario played in the window by the scenario runner: the pointer moves to
 // each control before its action, every action is shown in a line at the foot of the screen, and
 // a refusal is shown there and on standard error as the runner reports it. `print` and `state`
 // answer on standard output. At the end of the file the game ends.
@@ -61,7 +61,7 @@ private:
         line_.show();
     }
 
-    headless::HeadlessPlatform runner_;
+    headless::ScenarioRunner runner_;
     QLabel line_;
 };
 

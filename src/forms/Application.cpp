@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <iostream>
 
 namespace forms {
@@ -36,30 +35,6 @@ const char* buttonName(MsgButton button) {
     }
     return "None";
 }
-
-namespace {
-// The scenario commands of the player's actions.
-std::string command(const char* verb, const Control& c) {
-    return std::string(verb) + ' ' + c.form().name() + '.' + c.name();
-}
-
-std::string colorText(Color color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFFu));
-    return text;
-}
-
-std::string fontCommand(const Font& font) {
-    std::string style;
-    if (font.bold) style += 'b';
-    if (font.italic) style += 'i';
-    if (font.underline) style += 'u';
-    if (font.strikeOut) style += 's';
-    if (style.empty()) style = "-";
-    return "font " + std::to_string(font.height) + ' ' + colorText(font.color) + ' ' + style + ' ' +
-           font.family;
-}
-}  // namespace
 
 void Application::setTitleFromExecutable(std::string_view path) {
     std::string_view name = path.substr(path.find_last_of('/') + 1);
@@ -258,15 +233,13 @@ bool alreadySelected(const Control& c) {
 }
 }  // namespace
 
-std::string Application::hover(Control& c) {
-    hear(command("hover", c));
+std::string Application::doHover(Control& c) {
     if (std::string why = canUse(c); !why.empty()) return why;
     dispatch(c.onMouseMove);
     return {};
 }
 
-std::string Application::click(Control& c) {
-    hear(command("click", c));
+std::string Application::doClick(Control& c) {
     if (std::string why = canUse(c); !why.empty()) return why;
     if (alreadySelected(c)) return "already selected";
     dispatch(c.onMouseMove);
@@ -275,8 +248,7 @@ std::string Application::click(Control& c) {
     return {};
 }
 
-std::string Application::press(Control& c) {
-    hear(command("press", c));
+std::string Application::doPress(Control& c) {
     if (std::string why = canUse(c); !why.empty()) return why;
     switch (c.kind()) {
         case Kind::Button:
@@ -300,6 +272,12 @@ std::string Application::canType(Control& c) const {
     return {};
 }
 
+std::string editText(const Control& c) {
+    std::string text = c.caption();
+    if (c.kind() == Kind::Memo && !text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
 namespace {
 void setText(Control& c, std::string_view text) {
     if (c.kind() == Kind::Memo) {
@@ -307,12 +285,6 @@ void setText(Control& c, std::string_view text) {
     } else {
         c.setCaption(text);
     }
-}
-
-std::string textOf(const Control& c) {
-    std::string text = c.caption();
-    if (c.kind() == Kind::Memo && !text.empty() && text.back() == '\n') text.pop_back();
-    return text;
 }
 
 std::size_t utf8Length(unsigned char lead) {
@@ -323,20 +295,18 @@ std::size_t utf8Length(unsigned char lead) {
 }
 }  // namespace
 
-std::string Application::type(Control& c, std::string_view text) {
-    hear(command("type", c) + ' ' + std::string(text));
+std::string Application::doType(Control& c, std::string_view text) {
     if (std::string why = canType(c); !why.empty()) return why;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
-        setText(c, textOf(c) + std::string(text.substr(i, n)));
+        setText(c, editText(c) + std::string(text.substr(i, n)));
         i += n;
         dispatch(c.onChange);
     }
     return {};
 }
 
-std::string Application::clear(Control& c) {
-    hear(command("clear", c));
+std::string Application::doClear(Control& c) {
     if (std::string why = canType(c); !why.empty()) return why;
     if (c.caption().empty()) return {};
     setText(c, "");
@@ -344,25 +314,15 @@ std::string Application::clear(Control& c) {
     return {};
 }
 
-// Heard as the scenario has it: an added ending is typed, any other change clears and retypes.
-// A replay so runs one change event per typed character where the window ran one in all.
-std::string Application::edit(Control& c, std::string_view text) {
-    if (tap_) {
-        const std::string before = textOf(c);
-        const bool added = text.starts_with(before);
-        if (!added || text.empty()) hear(command("clear", c));
-        const std::string_view typed = added ? text.substr(before.size()) : text;
-        if (!typed.empty()) hear(command("type", c) + ' ' + std::string(typed));
-    }
+std::string Application::doEdit(Control& c, std::string_view text) {
     if (std::string why = canType(c); !why.empty()) return why;
-    if (textOf(c) == text) return {};
+    if (editText(c) == text) return {};
     setText(c, text);
     dispatch(c.onChange);
     return {};
 }
 
-std::string Application::slide(Control& c, int position) {
-    hear(command("slide", c) + ' ' + std::to_string(position));
+std::string Application::doSlide(Control& c, int position) {
     if (std::string why = canUse(c); !why.empty()) return why;
     if (c.kind() != Kind::TrackBar) return "not a track bar";
     auto& bar = static_cast<Range&>(c);
@@ -372,8 +332,7 @@ std::string Application::slide(Control& c, int position) {
     return {};
 }
 
-std::string Application::pickMenu(MenuItem& item) {
-    hear(command("menu", item));
+std::string Application::doMenu(MenuItem& item) {
     if (std::string why = canUse(item); !why.empty()) return why;
     if (item.isSeparator()) return "a separator";
     dispatch(item.onClick);
@@ -389,8 +348,7 @@ std::string lower(std::string_view s) {
 }
 }  // namespace
 
-std::string Application::key(Form& form, std::string_view keys) {
-    hear("key " + form.name() + ' ' + std::string(keys));
+std::string Application::doKey(Form& form, std::string_view keys) {
     if (activeBox()) return "a message box is open";
     if (activeDialog()) return "a dialog is open";
     if (activeForm() != &form) return "window " + form.name() + " is not active";
@@ -415,8 +373,7 @@ std::string Application::refuseUnlessBox() const {
     return activeBox() ? std::string() : std::string("no message box is open");
 }
 
-std::string Application::answer(MsgButton button) {
-    hear(std::string("answer ") + buttonName(button));
+std::string Application::doAnswer(MsgButton button) {
     if (std::string why = refuseUnlessBox(); !why.empty()) return why;
     MessageBox& box = *activeBox();
     if (std::find(box.buttons.begin(), box.buttons.end(), button) == box.buttons.end()) {
@@ -426,8 +383,7 @@ std::string Application::answer(MsgButton button) {
     return {};
 }
 
-std::string Application::answerKey(std::string_view key) {
-    hear("answer " + std::string(key));
+std::string Application::doAnswerKey(std::string_view key) {
     if (std::string why = refuseUnlessBox(); !why.empty()) return why;
     MessageBox& box = *activeBox();
     MsgButton button = lower(key) == "enter" ? box.defaultButton : box.escapeButton;
@@ -436,8 +392,7 @@ std::string Application::answerKey(std::string_view key) {
     return {};
 }
 
-std::string Application::closeWindow(Form& form) {
-    hear("close " + form.name());
+std::string Application::doClose(Form& form) {
     if (activeBox()) return "a message box is open";
     if (activeDialog()) return "a dialog is open";
     if (activeForm() != &form || !form.visible()) return "window " + form.name() + " is not active";
@@ -457,8 +412,7 @@ std::string answerDialog(Dialog* dialog, bool wantsFile, bool wantsFont, bool wa
 }
 }  // namespace
 
-std::string Application::answerFile(const std::string& path) {
-    hear("file " + path);
+std::string Application::doFile(const std::string& path) {
     Dialog* dialog = activeDialog();
     if (std::string why = answerDialog(dialog, true, false, false); !why.empty()) return why;
     dialog->fileName = path;
@@ -466,8 +420,7 @@ std::string Application::answerFile(const std::string& path) {
     return {};
 }
 
-std::string Application::answerFont(const Font& font) {
-    hear(fontCommand(font));
+std::string Application::doFont(const Font& font) {
     Dialog* dialog = activeDialog();
     if (std::string why = answerDialog(dialog, false, true, false); !why.empty()) return why;
     dialog->font = font;
@@ -475,8 +428,7 @@ std::string Application::answerFont(const Font& font) {
     return {};
 }
 
-std::string Application::answerColor(Color color) {
-    hear("color " + colorText(color));
+std::string Application::doColor(Color color) {
     Dialog* dialog = activeDialog();
     if (std::string why = answerDialog(dialog, false, false, true); !why.empty()) return why;
     dialog->color = color;
@@ -484,13 +436,100 @@ std::string Application::answerColor(Color color) {
     return {};
 }
 
-std::string Application::cancelDialog() {
-    hear("cancel");
+std::string Application::doCancel() {
     Dialog* dialog = activeDialog();
     if (!dialog) return "no dialog is open";
     dialog->answered = true;
     dialog->accepted = false;
     return {};
 }
+
+std::string Application::perform(const Input& input) {
+    if (tap_) tap_->heard(input);
+    return apply(input);
+}
+
+std::string Application::apply(const Input& in) {
+    switch (in.action) {
+        case Action::Hover:
+            return doHover(*in.control);
+        case Action::Click:
+            return doClick(*in.control);
+        case Action::Press:
+            return doPress(*in.control);
+        case Action::Type:
+            return doType(*in.control, in.text);
+        case Action::Clear:
+            return doClear(*in.control);
+        case Action::Edit:
+            return doEdit(*in.control, in.text);
+        case Action::Slide:
+            return doSlide(*in.control, in.position);
+        case Action::Menu:
+            return doMenu(static_cast<MenuItem&>(*in.control));
+        case Action::Key:
+            return doKey(*in.form, in.text);
+        case Action::Answer:
+            return in.button != MsgButton::None ? doAnswer(in.button) : doAnswerKey(in.text);
+        case Action::Close:
+            return doClose(*in.form);
+        case Action::File:
+            return doFile(in.text);
+        case Action::Cancel:
+            return doCancel();
+        case Action::Font:
+            return doFont(in.font);
+        case Action::Color:
+            return doColor(in.color);
+    }
+    return {};
+}
+
+std::string Application::hover(Control& c) {
+    return perform({.action = Action::Hover, .control = &c});
+}
+std::string Application::click(Control& c) {
+    return perform({.action = Action::Click, .control = &c});
+}
+std::string Application::press(Control& c) {
+    return perform({.action = Action::Press, .control = &c});
+}
+std::string Application::type(Control& c, std::string_view text) {
+    return perform({.action = Action::Type, .control = &c, .text = std::string(text)});
+}
+std::string Application::clear(Control& c) {
+    return perform({.action = Action::Clear, .control = &c});
+}
+std::string Application::edit(Control& c, std::string_view text) {
+    return perform({.action = Action::Edit, .control = &c, .text = std::string(text)});
+}
+std::string Application::slide(Control& c, int position) {
+    return perform({.action = Action::Slide, .control = &c, .position = position});
+}
+std::string Application::pickMenu(MenuItem& item) {
+    return perform({.action = Action::Menu, .control = &item});
+}
+std::string Application::key(Form& form, std::string_view keys) {
+    return perform({.action = Action::Key, .form = &form, .text = std::string(keys)});
+}
+std::string Application::answer(MsgButton button) {
+    return perform({.action = Action::Answer, .button = button});
+}
+std::string Application::answerKey(std::string_view key) {
+    return perform({.action = Action::Answer, .text = std::string(key)});
+}
+std::string Application::closeWindow(Form& form) {
+    return perform({.action = Action::Close, .form = &form});
+}
+std::string Application::answerFile(const std::string& path) {
+    return perform({.action = Action::File, .text = path});
+}
+std::string Application::answerFont(const Font& font) {
+    return perform({.action = Action::Font, .font = font});
+}
+std::string Application::answerColor(Color color) {
+    return perform({.action = Action::Color, .color = color});
+}
+std::string Application::cancelDialog() { return perform({.action = Action::Cancel}); }
 
 }  // namespace forms

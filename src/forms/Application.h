@@ -14,8 +14,8 @@
 //   exception is a programming error: it is not caught, and ends the program (or fails the test).
 // - Player input (hover, click, ...) returns the empty text when done, or why a person could not
 //   do it at that moment (disabled, hidden, another window above, ...).
-// - An input tap, if set, hears each player action as the scenario command that does it, in the
-//   order the actions arrive, before it runs (refused ones included).
+// - An input tap, if set, hears each player action (Input), in the order the actions arrive,
+//   before it runs (refused ones included).
 #pragma once
 
 #include <string>
@@ -24,6 +24,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Input.h"
 #include "forms/Platform.h"
 #include "forms/Scheduler.h"
 
@@ -56,14 +57,17 @@ struct Dialog {
 // Hears the player's actions (the recorder).
 class InputTap {
 public:
-    virtual void heard(const std::string& command) = 0;
+    virtual void heard(const Input& input) = 0;
 
 protected:
     ~InputTap() = default;
 };
 
-// A message box button as scenarios name it: OK, Yes, No, Cancel.
+// A message box button by its name: OK, Yes, No, Cancel.
 const char* buttonName(MsgButton button);
+
+// The text an edit or a memo shows, as the player edits it (a memo's last line break aside).
+std::string editText(const Control& c);
 
 class Application {
 public:
@@ -110,7 +114,8 @@ public:
     MessageBox* activeBox() const;
     Dialog* activeDialog() const;
 
-    // Player input.
+    // Player input: the action heard, then done.
+    std::string perform(const Input& input);
     std::string hover(Control& c);
     std::string click(Control& c);
     std::string press(Control& c);
@@ -157,9 +162,23 @@ private:
     std::string canType(Control& c) const;
     void activate(Control& c);
     std::string refuseUnlessBox() const;
-    void hear(const std::string& command) const {
-        if (tap_) tap_->heard(command);
-    }
+    std::string apply(const Input& input);
+    std::string doHover(Control& c);
+    std::string doClick(Control& c);
+    std::string doPress(Control& c);
+    std::string doType(Control& c, std::string_view text);
+    std::string doClear(Control& c);
+    std::string doEdit(Control& c, std::string_view text);
+    std::string doSlide(Control& c, int position);
+    std::string doMenu(MenuItem& item);
+    std::string doKey(Form& form, std::string_view keys);
+    std::string doAnswer(MsgButton button);
+    std::string doAnswerKey(std::string_view key);
+    std::string doClose(Form& form);
+    std::string doFile(const std::string& path);
+    std::string doFont(const Font& font);
+    std::string doColor(Color color);
+    std::string doCancel();
 
     Platform& platform_;
     Scheduler scheduler_;

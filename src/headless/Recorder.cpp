@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "headless/HeadlessPlatform.h"
+#include "headless/Scenario.h"
 #include "state/Fingerprint.h"
 #include "state/TextFile.h"
 
@@ -44,7 +44,26 @@ void Recorder::catchUp() {
     last_ = std::max(last_, now);
 }
 
-void Recorder::heard(const std::string& command) {
+// An edit heard as the scenario says it: an added ending is typed, any other change clears and
+// retypes. A replay so runs one change event per typed character where the window ran one in all.
+void Recorder::heard(const forms::Input& input) {
+    if (input.action != forms::Action::Edit) {
+        write(format(input));
+        return;
+    }
+    const std::string before = forms::editText(*input.control);
+    const bool added = input.text.starts_with(before);
+    if (!added || input.text.empty()) {
+        write(format(forms::Input{.action = forms::Action::Clear, .control = input.control}));
+    }
+    const std::string typed = added ? input.text.substr(before.size()) : input.text;
+    if (!typed.empty()) {
+        write(format(
+            forms::Input{.action = forms::Action::Type, .control = input.control, .text = typed}));
+    }
+}
+
+void Recorder::write(const std::string& command) {
     if (finished_) return;
     catchUp();
     if (command.find_first_of("\r\n") == std::string::npos) {

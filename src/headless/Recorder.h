@@ -30,11 +30,12 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    void heard(const std::string& command) override;
+    void heard(const forms::Input& input) override;
     void finish();
 
 private:
     void catchUp();
+    void write(const std::string& command);
     void line(const std::string& text);
 
     forms::Application& app_;
