@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "ProcStat.h"
-#include "app/Startup.h"
+#include "app/Session.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "headless/HeadlessPlatform.h"

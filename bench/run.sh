@@ -4,7 +4,7 @@
 # same run (paired by round). The window figures run the real window on a virtual display of
 # their own (Xvfb on a free display number, no window manager) with SDL's dummy sound device
 # unless SDL_AUDIODRIVER says otherwise, and a music cache of their own. Takes about three minutes.
-# Ends with status 1 when the headless run plays another game than its signature says.
+# Ends with status 1 when `zubrix --bench` plays another game than bench/signature.txt says.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,13 +40,16 @@ row() { printf '%-40s %-26s %-34s %-9s %s\n' "$@"; }
 row "figure" "zubrix" "yardstick" "target" ""
 row "------" "------" "---------" "------" ""
 
-# --- The headless game: 499 s at the boss job, against a bare timer loop of its shape -----------
-scenario=$root/bench/scenarios/boss_499s.scn
-game_rate=() loop_rate=() rate_ratio=()
+# --- The headless game: `zubrix --bench` (499 s at the boss job), against a bare timer loop ------
+signature_file=$root/bench/signature.txt
+game_rate=() loop_rate=() rate_ratio=() whole=()
 for _ in $(seq "$rounds"); do
-    if ! out=$("$build/bench/headless_bench" "$scenario" 3 "${scenario%.scn}.sig"); then
+    start=$(date +%s%N)
+    out=$("$build/zubrix" --bench)
+    whole+=($(( ($(date +%s%N) - start) / 1000000 )))
+    if [[ "$out" != "$(cat "$signature_file") "* ]]; then
         echo "$out" >&2
-        echo "the headless benchmark played another game than bench/scenarios/boss_499s.sig" >&2
+        echo "zubrix --bench played another game than bench/signature.txt" >&2
         exit 1
     fi
     game_rate+=("$(field events_per_second "$out")")
@@ -55,20 +58,14 @@ for _ in $(seq "$rounds"); do
     loop_rate+=("$(field events_per_second "$loop")")
     rate_ratio+=("$(calc %.3f "${game_rate[-1]} / ${loop_rate[-1]}")")
 done
-whole=()
-for _ in $(seq "$rounds"); do
-    start=$(date +%s%N)
-    (cd "$work" && "$build/zubrix" --headless "$scenario" >/dev/null)
-    whole+=($(( ($(date +%s%N) - start) / 1000000 )))
-done
 mega() { for v in "$@"; do calc %.1f "$v / 1e6"; echo; done; }
-row "headless, 499 s at the boss job" "$events events, hash $signature" "" "" ""
+row "zubrix --bench, 499 s at the boss job" "$events events, hash $signature" "" "" ""
 row "  events per second (M/s)" "$(mega "${game_rate[@]}" | spread)" \
     "tight loop $(mega "${loop_rate[@]}" | spread)" ">= 0.9x" ""
 r=$(printf '%s\n' "${rate_ratio[@]}" | median)
 row "  ratio to the tight loop" "$(printf '%s\n' "${rate_ratio[@]}" | spread)" "" ">= 0.9x" \
     "$(verdict "$r" '>=' 0.9)"
-row "  zubrix --headless, whole process (ms)" "$(printf '%s\n' "${whole[@]}" | spread)" "" "" ""
+row "  whole process, three games (ms)" "$(printf '%s\n' "${whole[@]}" | spread)" "" "" ""
 
 # --- The real window ----------------------------------------------------------------------------
 if [[ ! -x "$build/bench/window_bench" ]]; then

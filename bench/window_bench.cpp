@@ -18,7 +18,7 @@
 #include <iterator>
 
 #include "ProcStat.h"
-#include "app/Startup.h"
+#include "app/Session.h"
 #include "forms/Controls.h"
 #include "qt/QtPlatform.h"
 #include "shell/Tform1.h"
@@ -55,11 +55,10 @@ int main(int argc, char** argv) {
     }
     QApplication qt(argc, argv);
     qtui::QtPlatform platform;
-    forms::Application application(platform);
-    app::initProgram(application, argv[0]);
-    auto game = app::createGame(application);
-    game::Tform1& form1 = *game->form1;
-    game::Tmain& main = *game->main;
+    app::Session session(platform, argv[0]);
+    session.createWindows();
+    auto& form1 = session.game().get<game::Tform1>();
+    auto& main = session.game().get<game::Tmain>();
     if (plain) main.Timer4.setQuiet(false);
 
     std::uint64_t wageTicks = 0;
@@ -91,8 +90,8 @@ int main(int argc, char** argv) {
             }
             shown = since(created);
             wakeAt(shown + span->from);
-            application.click(form1.Button2);  // stops the terms and allows the start
-            application.click(form1.Button1);  // shows the main window: returns when it closes
+            session.app().click(form1.Button2);  // stops the terms and allows the start
+            session.app().click(form1.Button1);  // shows the main window: returns when it closes
             return;
         }
         if (span == end) return;
@@ -113,7 +112,7 @@ int main(int argc, char** argv) {
         wakeAt(shown + span->from);
     };
     driver.setInterval(static_cast<int>(kStartAt * 1000));
-    application.run();
+    session.app().run();
     platform.shutdown();
     return span == end ? 0 : 1;
 }

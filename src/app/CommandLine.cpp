@@ -46,6 +46,10 @@ const std::vector<Option>& options() {
          [](CommandLine& line, const std::string& value) { line.play = value; }},
         {"--speed", "N", "with --play: N times faster (a whole number from 1)",
          [](CommandLine& line, const std::string& value) { line.speed = wholeNumber(value); }},
+        {"--bench", "",
+         "play the benchmark's fixed game three times with no display, print its signature "
+         "(timer events, transcript fingerprint) and its speed",
+         [](CommandLine& line, const std::string&) { line.bench = true; }},
         {"--help", "", "print this help and exit",
          [](CommandLine& line, const std::string&) { line.help = true; }},
         {"--version", "", "print the version and exit",

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> record;    // the window's game written to this scenario file
     std::optional<std::string> play;      // the scenario the window plays
     int speed = 1;                        // how many times faster than real time it plays
+    bool bench = false;  // play the fixed game of the benchmark, print its signature
 };
 
 struct Option {

@@ -2,97 +2,52 @@
 
 #include <array>
 
-#include "economy/TForm14.h"
-#include "economy/TForm4.h"
-#include "economy/Tbank.h"
-#include "economy/Tgames.h"
-#include "economy/Thard.h"
-#include "economy/Tnofree.h"
-#include "economy/Tnomoney.h"
-#include "economy/Tplay.h"
-#include "economy/Tsetup.h"
-#include "economy/Tsoft.h"
-#include "info/TAboutBox.h"
-#include "info/Tad.h"
-#include "info/Thelp.h"
-#include "info/Tmail_author.h"
-#include "info/Tthanks.h"
-#include "internet/Taska.h"
-#include "internet/Tcreate1.h"
-#include "internet/Tdownload.h"
-#include "internet/Thack.h"
-#include "internet/Tinternet.h"
-#include "internet/Tmail.h"
-#include "shell/Tform1.h"
-#include "shell/Tmain.h"
-#include "shell/Tpause.h"
-#include "shell/Tsize.h"
-#include "shell/Tspeed.h"
-
 namespace game {
 
-GameState& Game::state() { return main->state(); }
-
-forms::Form& Game::window(WindowId id) const {
-    switch (id) {
-        case WindowId::main:
-            return *main;
-        case WindowId::help:
-            return *help;
-        case WindowId::Form4:
-            return *Form4;
-        case WindowId::hard:
-            return *hard;
-        case WindowId::nomoney:
-            return *nomoney;
-        case WindowId::soft:
-            return *soft;
-        case WindowId::setup:
-            return *setup;
-        case WindowId::internet:
-            return *internet;
-        case WindowId::nofree:
-            return *nofree;
-        case WindowId::download:
-            return *download;
-        case WindowId::Form14:
-            return *Form14;
-        case WindowId::AboutBox:
-            return *AboutBox;
-        case WindowId::bank:
-            return *bank;
-        case WindowId::mail:
-            return *mail;
-        case WindowId::create1:
-            return *create1;
-        case WindowId::pause:
-            return *pause;
-        case WindowId::speed:
-            return *speed;
-        case WindowId::games:
-            return *games;
-        case WindowId::mail_author:
-            return *mail_author;
-        case WindowId::aska:
-            return *aska;
-        case WindowId::thanks:
-            return *thanks;
-        case WindowId::ad:
-            return *ad;
-    }
-    return *main;
+Game::~Game() {
+    for (auto& window : windows_) window.reset();
 }
+
+template <class W>
+void Game::create() {
+    auto& slot = windows_[static_cast<std::size_t>(app::idOf<W>(app::WindowKinds{}))];
+    slot = std::make_unique<W>(*this);
+    for (forms::Control* c : slot->allControls()) {
+        if (c->kind() != forms::Kind::MediaPlayer) continue;
+        try {
+            static_cast<forms::MediaPlayer*>(c)->open();
+        } catch (const forms::Failure&) {
+        }
+    }
+    application_.dispatch(slot->onCreate);
+}
+
+template <class... K>
+void Game::createAll(app::Kinds<K...>) {
+    (create<typename K::Window>(), ...);
+}
+
+void Game::createWindows() {
+    createAll(app::WindowKinds{});
+    const GameState& s = state();
+    const Tbank& bank = get<Tbank>();
+    application_.setStateFields({&s.money, &s.free, &s.work, &s.comp, &s.vint, &s.ozu, &s.cdr,
+                                 &s.snd, &s.os, &s.prg, &s.mdm, &s.mood, &bank.Label5, &bank.Label4,
+                                 &s.wage});
+}
+
+GameState& Game::state() { return get<Tmain>().state(); }
 
 void Game::open(WindowId id) {
     switch (id) {
         case WindowId::soft:
-            soft->openShop();
+            get<Tsoft>().openShop();
             return;
         case WindowId::internet:
-            internet->goOnline();
+            get<Tinternet>().goOnline();
             return;
         case WindowId::Form4:
-            Form4->unlockJobs();
+            get<TForm4>().unlockJobs();
             break;
         default:
             break;
@@ -100,42 +55,45 @@ void Game::open(WindowId id) {
     window(id).showModal();
 }
 
-void Game::openSize(int height, int width) { size->openWith(height, width); }
-void Game::startPlay(int steps) { play->start(steps); }
+void Game::openSize(int height, int width) { get<Tsize>().openWith(height, width); }
+void Game::startPlay(int steps) { get<Tplay>().start(steps); }
 
 void Game::startHack(HackTarget target) {
+    Thack& hack = get<Thack>();
     switch (target) {
         case HackTarget::Bank:
-            return hack->hackBank();
+            return hack.hackBank();
         case HackTarget::Site:
-            return hack->hackSite();
+            return hack.hackSite();
         case HackTarget::Url:
-            return hack->hackUrl();
+            return hack.hackUrl();
     }
 }
 
-void Game::endProgram() { form1->close(); }
-void Game::postNote(std::string_view text) { aska->postNote(text); }
-void Game::setNoteText(std::string_view text) { aska->Label1.setCaption(text); }
-void Game::setNoteMark() { main->SpeedButton1.setCaption("!"); }
-void Game::setMailReply(std::string_view text) { mail->Label1.setCaption(text); }
-const std::string& Game::playerName() { return form1->Edit1.caption(); }
-forms::Form& Game::mainWindow() { return *main; }
-void Game::setLineInterval(int ms) { main->Timer3.setInterval(ms); }
+void Game::endProgram() { get<Tform1>().close(); }
+void Game::postNote(std::string_view text) { get<Taska>().postNote(text); }
+void Game::setNoteText(std::string_view text) { get<Taska>().Label1.setCaption(text); }
+void Game::setNoteMark() { get<Tmain>().SpeedButton1.setCaption("!"); }
+void Game::setMailReply(std::string_view text) { get<Tmail>().Label1.setCaption(text); }
+const std::string& Game::playerName() { return get<Tform1>().Edit1.caption(); }
+forms::Form& Game::mainWindow() { return window(WindowId::main); }
+void Game::setLineInterval(int ms) { get<Tmain>().Timer3.setInterval(ms); }
 
 void Game::setModemPace(int dialUp, int download) {
-    internet->Timer1.setInterval(dialUp);
-    this->download->Timer1.setInterval(download);
+    get<Tinternet>().Timer1.setInterval(dialUp);
+    get<Tdownload>().Timer1.setInterval(download);
 }
 
-void Game::enableGame(int index) { games->enableGame(index); }
+void Game::enableGame(int index) { get<Tgames>().enableGame(index); }
 
 void Game::setStayOnTop(bool on) {
-    const std::array<forms::Form*, 8> windows{main, pause,    Form4,       hard,
-                                              soft, internet, mail_author, bank};
-    for (forms::Form* window : windows) window->setStayOnTop(on);
+    for (WindowId id :
+         {WindowId::main, WindowId::pause, WindowId::Form4, WindowId::hard, WindowId::soft,
+          WindowId::internet, WindowId::mail_author, WindowId::bank}) {
+        window(id).setStayOnTop(on);
+    }
 }
 
-void Game::pauseGame(bool paused) { main->pauseClock(paused); }
+void Game::pauseGame(bool paused) { get<Tmain>().pauseClock(paused); }
 
 }  // namespace game

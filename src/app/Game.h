@@ -1,79 +1,42 @@
-// The game's windows, all created once at start-up in a fixed order and kept until the program
-// ends, by the names the game gives them. The windows themselves know one another only through
-// the narrow interface game::Windows, which this table implements; the start-up and the tests
-// hold the table itself.
+// The game's windows, all created once at start-up in the order of app/WindowKinds.h and kept
+// until the program ends, each under its WindowId. The windows themselves know one another only
+// through the narrow interface game::Windows, which this table implements; the session and the
+// tests hold the table itself.
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
 
+#include "app/WindowKinds.h"
 #include "forms/Application.h"
 #include "game/Windows.h"
 
 namespace game {
 
-class Tform1;
-class Tmain;
-class Thelp;
-class TForm4;
-class Thard;
-class Tnomoney;
-class Tsoft;
-class Tsetup;
-class Tinternet;
-class Tnofree;
-class Tdownload;
-class Thack;
-class TForm14;
-class TAboutBox;
-class Tbank;
-class Tsize;
-class Tmail;
-class Tcreate1;
-class Tpause;
-class Tspeed;
-class Tgames;
-class Tplay;
-class Tmail_author;
-class Taska;
-class Tthanks;
-class Tad;
+class Game final : public Windows {
+public:
+    // No window yet: createWindows() makes them.
+    explicit Game(forms::Application& application) : application_(application) {}
+    // The windows go in the order they were made.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-struct Game final : Windows {
-    explicit Game(forms::Application& application) : application(application) {}
+    // Every window of the table, in its order: its controls with their design values, its media
+    // players opened (a file that cannot be opened is left closed: playing it reports the
+    // failure), then its creation handler; then the application learns the state fields.
+    void createWindows();
 
-    forms::Application& application;
-    Tform1* form1 = nullptr;
-    Tmain* main = nullptr;
-    Thelp* help = nullptr;
-    TForm4* Form4 = nullptr;
-    Thard* hard = nullptr;
-    Tnomoney* nomoney = nullptr;
-    Tsoft* soft = nullptr;
-    Tsetup* setup = nullptr;
-    Tinternet* internet = nullptr;
-    Tnofree* nofree = nullptr;
-    Tdownload* download = nullptr;
-    Thack* hack = nullptr;
-    TForm14* Form14 = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    Tbank* bank = nullptr;
-    Tsize* size = nullptr;
-    Tmail* mail = nullptr;
-    Tcreate1* create1 = nullptr;
-    Tpause* pause = nullptr;
-    Tspeed* speed = nullptr;
-    Tgames* games = nullptr;
-    Tplay* play = nullptr;
-    Tmail_author* mail_author = nullptr;
-    Taska* aska = nullptr;
-    Tthanks* thanks = nullptr;
-    Tad* ad = nullptr;
+    using Table = std::array<std::unique_ptr<forms::Form>, app::WindowKinds::count>;
+    // In creation order; a window not made yet is empty.
+    const Table& windows() const { return windows_; }
+    forms::Form& window(WindowId id) const { return *windows_.at(static_cast<std::size_t>(id)); }
+    template <class W>
+    W& get() const {
+        return static_cast<W&>(window(app::idOf<W>(app::WindowKinds{})));
+    }
 
-    // Owns the windows, in creation order.
-    std::vector<std::unique_ptr<forms::Form>> windows;
-
-    forms::Application& app() override { return application; }
+    forms::Application& app() override { return application_; }
     GameState& state() override;
     void open(WindowId window) override;
     void openSize(int height, int width) override;
@@ -93,7 +56,13 @@ struct Game final : Windows {
     void pauseGame(bool paused) override;
 
 private:
-    forms::Form& window(WindowId id) const;
+    template <class W>
+    void create();
+    template <class... K>
+    void createAll(app::Kinds<K...>);
+
+    forms::Application& application_;
+    Table windows_;
 };
 
 }  // namespace game

@@ -1,23 +1,11 @@
-// Program start: every window created once, in the game's fixed order, each creation handler run
-// after its controls have their design values; then the chosen platform runs the event loop.
+// The game without a window: a scenario played on the headless platform, and a recorded game
+// replayed and checked against the end it recorded.
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 
-#include "app/Game.h"
-#include "forms/Application.h"
-
 namespace app {
-
-std::unique_ptr<game::Game> createGame(forms::Application& application);
-
-// The folder of the running executable (from /proc/self/exe, else from argv[0]).
-std::string executableFolder(const std::string& argv0);
-
-// Sets the program's title and the folder of its shipped files from the executable's path.
-void initProgram(forms::Application& application, const std::string& argv0);
 
 // Plays a scenario ("-" for standard input) and writes its transcript to `out`.
 // Returns the exit status: 0 when the scenario has run, 2 for a bad line or a scenario that

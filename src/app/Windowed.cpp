@@ -9,7 +9,7 @@
 #include <iostream>
 #include <optional>
 
-#include "app/Startup.h"
+#include "app/Session.h"
 #include "headless/Recorder.h"
 #include "headless/Scenario.h"
 #include "qt/QtPlatform.h"
@@ -87,8 +87,7 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
     qtui::sound::preload();
     QApplication qt(argc, argv);
     qtui::QtPlatform platform;
-    forms::Application application(platform);
-    initProgram(application, argv[0]);
+    Session session(platform, argv[0]);
     std::ofstream recording;
     std::optional<headless::Recorder> recorder;
     if (line.record) {
@@ -97,7 +96,7 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
             std::cerr << "zubrix: cannot write the recording " << *line.record << '\n';
             return 2;
         }
-        recorder.emplace(application, recording);
+        recorder.emplace(session.app(), recording);
         platform.keepEveryTick();
         endOnSignals();
     }
@@ -111,11 +110,10 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
         played.emplace(std::move(*lines), platform);
         platform.play(*played, line.speed);
     }
-    std::unique_ptr<game::Game> game;
     int status = 0;
     try {
-        game = createGame(application);
-        application.run();
+        session.createWindows();
+        session.run();
         if (recorder) recorder->finish();
     } catch (const headless::ScenarioError& e) {
         std::cout.flush();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Bench.h"
 #include "app/CommandLine.h"
+#include "app/Session.h"
 #include "app/Startup.h"
 #include "state/TextFile.h"
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
         std::cout << program << ' ' << ZUBRIX_VERSION << '\n';
         return 0;
     }
+    if (line.bench) return app::runBench(argv[0], 3, std::cout, std::cerr);
     if (line.headless) {
         std::ios::sync_with_stdio(false);
         return line.check ? app::checkRecording(*line.headless, argv[0], std::cout, std::cerr)

@@ -250,16 +250,7 @@ std::string Application::doClick(Control& c) {
 
 std::string Application::doPress(Control& c) {
     if (std::string why = canUse(c); !why.empty()) return why;
-    switch (c.kind()) {
-        case Kind::Button:
-        case Kind::RadioButton:
-        case Kind::Edit:
-        case Kind::Memo:
-        case Kind::TrackBar:
-            break;
-        default:
-            return "takes no keyboard focus";
-    }
+    if (!kindTraits(c.kind()).takesFocus) return "takes no keyboard focus";
     if (alreadySelected(c)) return "already selected";
     activate(c);
     return {};

@@ -7,6 +7,39 @@
 
 namespace forms {
 
+namespace {
+constexpr KindTraits kKinds[] = {
+    {Kind::Form, "Form", false, false},
+    {Kind::Panel, "Panel", false, false},
+    {Kind::GroupBox, "GroupBox", false, false},
+    {Kind::Label, "Label", false, false},
+    {Kind::Link, "Link", false, false},
+    {Kind::Button, "Button", true, true},
+    {Kind::SpeedButton, "SpeedButton", false, false},
+    {Kind::RadioButton, "RadioButton", true, true},
+    {Kind::Edit, "Edit", true, false},
+    {Kind::Memo, "Memo", true, false},
+    {Kind::StatusBar, "StatusBar", false, false},
+    {Kind::Gauge, "Gauge", false, false},
+    {Kind::ProgressBar, "ProgressBar", false, false},
+    {Kind::TrackBar, "TrackBar", true, false},
+    {Kind::Image, "Image", false, false},
+    {Kind::MediaPlayer, "MediaPlayer", false, false},
+    {Kind::Timer, "Timer", false, false},
+    {Kind::MenuItem, "MenuItem", false, false},
+};
+
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+    }
+    return static_cast<std::size_t>(Kind::MenuItem) + 1 == std::size(kKinds);
+}
+static_assert(inKindOrder(), "kKinds has one row per Kind, in the order of Kind");
+}  // namespace
+
+const KindTraits& kindTraits(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
 Control::Control(Control* parent, std::string name, Kind kind)
     : name_(std::move(name)),
       kind_(kind),

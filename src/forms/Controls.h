@@ -41,6 +41,17 @@ enum class Kind {
     MenuItem,
 };
 
+// What the layer knows of a kind of control beyond its class, one row per kind (kindTraits):
+// its name as the design calls it, whether it takes the keyboard focus (so `press` reaches it),
+// and whether the access key of its caption (Alt and the letter after '&') presses it.
+struct KindTraits {
+    Kind kind;
+    std::string_view name;
+    bool takesFocus;
+    bool pressedByAccessKey;
+};
+const KindTraits& kindTraits(Kind kind);
+
 // What changed, so that a renderer updates only that.
 enum class Prop {
     Caption,

@@ -11,8 +11,10 @@
 
 namespace game {
 
-// The windows that others open, by the names the game gives them.
+// Every window of the game, by the name the game gives it, in the order the game creates them
+// (app/WindowKinds.h pairs each with its class).
 enum class WindowId {
+    form1,
     main,
     help,
     Form4,
@@ -23,14 +25,17 @@ enum class WindowId {
     internet,
     nofree,
     download,
+    hack,
     Form14,
     AboutBox,
     bank,
+    size,
     mail,
     create1,
     pause,
     speed,
     games,
+    play,
     mail_author,
     aska,
     thanks,

@@ -31,9 +31,6 @@ public:
     void beep() override;
     void programEnded() override;
 
-    // The clock is only known once the application exists.
-    void attach(forms::Application& app) { app_ = &app; }
-
 private:
     std::ostream& event();
 

@@ -142,10 +142,8 @@ bool FormView::pressAccessKey(const QKeyEvent& event) {
     }
     const QChar letter = event.text().front().toLower();
     for (forms::Control* c : form_.allControls()) {
-        const bool pressable =
-            c->kind() == forms::Kind::Button || c->kind() == forms::Kind::RadioButton;
-        if (!pressable || accessKey(toQt(c->caption())) != letter || !c->showing() ||
-            !c->usable()) {
+        if (!forms::kindTraits(c->kind()).pressedByAccessKey ||
+            accessKey(toQt(c->caption())) != letter || !c->showing() || !c->usable()) {
             continue;
         }
         input_.post(c, [c](forms::Application& app) { app.press(*c); });

@@ -3,7 +3,7 @@
 // goes on.
 #include "AudioRig.h"
 
-#include "app/Startup.h"
+#include "app/Session.h"
 
 namespace {
 
@@ -149,12 +149,10 @@ TEST(AudioFailure, GameStartsSilentlyWithoutADevice) {
     qtui::Audio audio;
     std::ostringstream transcript;
     AudioPlatform platform(audio, {"answer OK", "answer OK", "print form1"}, transcript);
-    forms::Application application(platform);
-    platform.attach(application);
-    application.setTitleFromExecutable("/usr/games/zubrix");
+    app::Session session(platform, "/usr/games/zubrix");
     try {
-        auto game = app::createGame(application);
-        application.run();
+        session.createWindows();
+        session.run();
     } catch (const headless::ScenarioFinished&) {
     }
     const std::string t = transcript.str();

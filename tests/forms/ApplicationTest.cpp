@@ -83,6 +83,40 @@ TEST_F(Windows, EndingTheProgramUnwindsEveryLoopWithoutFurtherWork) {
     EXPECT_TRUE(shop.visible());  // nothing is taken down visibly at the end
 }
 
+// `press` reaches only the kinds that take the keyboard focus; a pressed one runs its click.
+TEST_F(Windows, PressReachesOnlyTheControlsThatTakeTheFocus) {
+    forms::Button button{&start, "button"};
+    forms::RadioButton option{&start, "option"};
+    forms::Edit edit{&start, "edit"};
+    forms::Memo memo{&start, "memo"};
+    forms::Range track{&start, "track", forms::Kind::TrackBar};
+    forms::Label label{&start, "label"};
+    forms::Link link{&start, "link"};
+    forms::SpeedButton speed{&start, "speed"};
+    forms::Panel panel{&start, "panel"};
+    forms::Range gauge{&start, "gauge", forms::Kind::Gauge};
+    const struct {
+        forms::Control& control;
+        const char* refusal;
+    } cases[] = {{button, ""},
+                 {option, ""},
+                 {edit, ""},
+                 {memo, ""},
+                 {track, ""},
+                 {label, "takes no keyboard focus"},
+                 {link, "takes no keyboard focus"},
+                 {speed, "takes no keyboard focus"},
+                 {panel, "takes no keyboard focus"},
+                 {gauge, "takes no keyboard focus"}};
+    std::vector<std::string> clicked;
+    for (const auto& c : cases) {
+        c.control.onClick = [&clicked, &c] { clicked.push_back(c.control.name()); };
+    }
+    start.showForm();
+    for (const auto& c : cases) EXPECT_EQ(app.press(c.control), c.refusal) << c.control.name();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"button", "option", "edit", "memo", "track"}));
+}
+
 TEST_F(Windows, InputGoesOnlyToTheInnermostWindow) {
     forms::RadioButton a{&game, "a"};
     forms::RadioButton b{&game, "b"};

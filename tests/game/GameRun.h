@@ -6,13 +6,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/Startup.h"
+#include "app/Session.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace testing_game {
@@ -22,30 +20,24 @@ public:
     // `beforeWindows` runs once the program's folders are known, before any window is created.
     explicit GameRun(
         std::vector<std::string> lines, const std::function<void()>& beforeWindows = [] {})
-        : platform_(std::move(lines), out_), app_(platform_) {
-        platform_.attach(app_);
-        app::initProgram(app_, "zubrix");
+        : platform_(std::move(lines), out_), session_(platform_, "zubrix") {
         beforeWindows();
-        game_ = app::createGame(app_);
+        session_.createWindows();
     }
 
-    game::Game& game() { return *game_; }
-    forms::Application& app() { return app_; }
+    game::Game& game() { return session_.game(); }
+    forms::Application& app() { return session_.app(); }
 
     // Plays the lines to their end; returns the transcript.
     std::string play() {
-        try {
-            app_.run();
-        } catch (const headless::ScenarioFinished&) {
-        }
+        session_.run();
         return out_.str();
     }
 
 private:
     std::ostringstream out_;
     headless::HeadlessPlatform platform_;
-    forms::Application app_;
-    std::unique_ptr<game::Game> game_;
+    app::Session session_;
 };
 
 // Plays the lines on a game that `before` may change first; returns the transcript.

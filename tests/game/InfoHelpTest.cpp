@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "app/Startup.h"
+#include "app/Session.h"
 #include "headless/HeadlessPlatform.h"
 #include "info/Thelp.h"
 #include "state/TextFile.h"
@@ -32,8 +32,7 @@ protected:
         before_ = fs::current_path();
         fs::current_path(dir_);
         state::setProgramDirectory((dir_ / "program").string());
-        platform_.attach(application_);
-        game_ = app::createGame(application_);
+        session_.createWindows();
         if (fs::exists(state::findDataFile("help.txt"))) {
             GTEST_SKIP() << "an installed help.txt is found: " << state::findDataFile("help.txt");
         }
@@ -42,20 +41,19 @@ protected:
     void TearDown() override {
         fs::current_path(before_);
         fs::remove_all(dir_);
-        app::initProgram(application_, "zubrix");
+        app::initProgram(session_.app(), "zubrix");
     }
 
     static void writeHelp(const std::string& bytes) {
         std::ofstream("help.txt", std::ios::binary) << bytes;
     }
 
-    game::Thelp& help() { return *game_->help; }
+    game::Thelp& help() { return session_.game().get<game::Thelp>(); }
 
     // The one message box that may open is answered at once.
     std::ostringstream out_;
     headless::HeadlessPlatform platform_{{"answer OK"}, out_};
-    forms::Application application_{platform_};
-    std::unique_ptr<game::Game> game_;
+    app::Session session_{platform_, "zubrix"};
     fs::path dir_;
     fs::path before_;
 };

@@ -33,8 +33,9 @@ TEST(InternetConnection, OnlyTheTextNetMeansNoModem) {
     const Case cases[] = {
         {"нет", true}, {"", false}, {"Нет", false}, {"нет ", false}, {"ISDN", false}};
     for (const Case& c : cases) {
-        std::string transcript = play(startThen({"click main.Button5", "wait 100"}),
-                                      [&c](game::Game& g) { g.main->mdm.setCaption(c.modem); });
+        std::string transcript =
+            play(startThen({"click main.Button5", "wait 100"}),
+                 [&c](game::Game& g) { g.get<game::Tmain>().mdm.setCaption(c.modem); });
         std::string expected =
             c.refused ? kOpening + "t=0 message error \"Error\" \"Приобретите модем\" OK\n"
                       : kOpening +
@@ -50,7 +51,7 @@ TEST(InternetConnection, ModemWithoutPurchaseDialsAtOneMillisecond) {
     std::string transcript =
         play(startThen({"click main.Button5", "wait 99", "print internet.Gauge1",
                         "print internet.Label1", "wait 1", "print internet.Timer1"}),
-             [](game::Game& g) { g.main->mdm.setCaption("TS"); });
+             [](game::Game& g) { g.get<game::Tmain>().mdm.setCaption("TS"); });
     EXPECT_EQ(transcript,
               kOpening +
                   "t=0 show internet\n"
@@ -70,8 +71,8 @@ TEST(HackMoneyNoNumber, BankTargetStopsAtTheTest) {
     lines.insert(lines.end(), {"click internet.Button6", "answer OK", "wait 1000",
                                "print main.money", "print internet"});
     std::string transcript = play(lines, [](game::Game& g) {
-        g.main->mdm.setCaption("ISDN");
-        g.main->money.setCaption("12abc");
+        g.get<game::Tmain>().mdm.setCaption("ISDN");
+        g.get<game::Tmain>().money.setCaption("12abc");
     });
     EXPECT_EQ(transcript,
               kOpening +
@@ -91,8 +92,8 @@ TEST(HackMoneyNoNumber, CompletingHackPaysNothingAndStaysOpen) {
                                "print hack.ProgressBar1", "print hack.Timer1", "print hack",
                                "print main.money"});
     std::string transcript = play(lines, [](game::Game& g) {
-        g.main->mdm.setCaption("ISDN");
-        g.main->money.setCaption("abc");
+        g.get<game::Tmain>().mdm.setCaption("ISDN");
+        g.get<game::Tmain>().money.setCaption("abc");
     });
     EXPECT_EQ(transcript,
               kOpening +

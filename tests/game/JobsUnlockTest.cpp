@@ -42,11 +42,11 @@ TEST(JobsUnlock, EachComputerEnablesItsOwnRowAndNothingIsDisabled) {
         testing_game::GameRun run({});
         game::Game* g = &run.game();
         for (const char* computer : c.computers) {
-            g->main->comp.setCaption(computer);
-            g->Form4->unlockJobs();
+            g->get<game::Tmain>().comp.setCaption(computer);
+            g->get<game::TForm4>().unlockJobs();
         }
         std::set<std::string> enabled;
-        for (const forms::Control* option : g->Form4->GroupBox1.children()) {
+        for (const forms::Control* option : g->get<game::TForm4>().GroupBox1.children()) {
             if (option->enabled()) enabled.insert(option->name());
         }
         EXPECT_EQ(enabled, c.enabled) << "last computer \"" << c.computers.back() << "\"";

@@ -62,7 +62,7 @@ protected:
     }
 
     game::Game& game() { return run_->game(); }
-    game::Tmain& main() { return *game().main; }
+    game::Tmain& main() { return game().get<game::Tmain>(); }
     const std::string& transcript() const { return transcript_; }
 
     fs::path work_;
@@ -120,11 +120,15 @@ TEST_F(MainWindow, ColourGoesToThePanelAndItsLabelsButNotToTheButtons) {
 
 TEST_F(MainWindow, StayOnTopChangesTheEightWindowsTogetherAndNoOther) {
     play({"menu main.StayOnTop1"});
-    const std::vector<forms::Form*> eight{game().main,        game().pause, game().Form4,
-                                          game().hard,        game().soft,  game().internet,
-                                          game().mail_author, game().bank};
-    for (forms::Form* w : eight) EXPECT_TRUE(w->stayOnTop()) << w->name();
-    for (const auto& w : game().windows) {
+    using game::WindowId;
+    std::vector<const forms::Form*> eight;
+    for (WindowId id :
+         {WindowId::main, WindowId::pause, WindowId::Form4, WindowId::hard, WindowId::soft,
+          WindowId::internet, WindowId::mail_author, WindowId::bank}) {
+        eight.push_back(&game().window(id));
+    }
+    for (const forms::Form* w : eight) EXPECT_TRUE(w->stayOnTop()) << w->name();
+    for (const auto& w : game().windows()) {
         if (std::find(eight.begin(), eight.end(), w.get()) == eight.end()) {
             EXPECT_FALSE(w->stayOnTop()) << w->name();
         }
@@ -133,7 +137,7 @@ TEST_F(MainWindow, StayOnTopChangesTheEightWindowsTogetherAndNoOther) {
 
 TEST_F(MainWindow, StayOnTopPickedTwiceLeavesEveryWindowNormal) {
     play({"menu main.StayOnTop1", "key main Ctrl+T"});
-    for (const auto& w : game().windows) EXPECT_FALSE(w->stayOnTop()) << w->name();
+    for (const auto& w : game().windows()) EXPECT_FALSE(w->stayOnTop()) << w->name();
 }
 
 TEST_F(MainWindow, SavedGameIsWindows1251WithCrLfAfterTheHeaderLine) {

@@ -51,9 +51,9 @@ const char* const kGameButtons[] = {"games.Button1", "games.Button2", "games.But
 // Sets the equipment a player would have bought in the hardware shop.
 auto owning(std::string computer, std::string free = "1000") {
     return [computer, free](game::Game& g) {
-        g.main->comp.setCaption(computer);
-        g.main->vint.setCaption("Quantum 1.0");
-        g.main->free.setCaption(free);
+        g.get<game::Tmain>().comp.setCaption(computer);
+        g.get<game::Tmain>().vint.setCaption("Quantum 1.0");
+        g.get<game::Tmain>().free.setCaption(free);
     };
 }
 

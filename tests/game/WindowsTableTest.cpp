@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/Startup.h"
+#include "app/Session.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace {
@@ -142,47 +141,7 @@ std::vector<Row> readTable() {
     return rows;
 }
 
-std::string kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Form:
-            return "Form";
-        case Kind::Panel:
-            return "Panel";
-        case Kind::GroupBox:
-            return "GroupBox";
-        case Kind::Label:
-            return "Label";
-        case Kind::Link:
-            return "Link";
-        case Kind::Button:
-            return "Button";
-        case Kind::SpeedButton:
-            return "SpeedButton";
-        case Kind::RadioButton:
-            return "RadioButton";
-        case Kind::Edit:
-            return "Edit";
-        case Kind::Memo:
-            return "Memo";
-        case Kind::StatusBar:
-            return "StatusBar";
-        case Kind::Gauge:
-            return "Gauge";
-        case Kind::ProgressBar:
-            return "ProgressBar";
-        case Kind::TrackBar:
-            return "TrackBar";
-        case Kind::Image:
-            return "Image";
-        case Kind::MediaPlayer:
-            return "MediaPlayer";
-        case Kind::Timer:
-            return "Timer";
-        case Kind::MenuItem:
-            return "MenuItem";
-    }
-    return "?";
-}
+std::string kindName(Kind kind) { return std::string(forms::kindTraits(kind).name); }
 
 std::string colorName(forms::Color color) {
     static const std::map<forms::Color, std::string> kNames{
@@ -400,7 +359,7 @@ public:
 
 private:
     const forms::Form* findWindow() const {
-        for (const auto& w : game_.windows) {
+        for (const auto& w : game_.windows()) {
             if (w->name() == row_.window) return w.get();
         }
         return nullptr;
@@ -482,15 +441,12 @@ protected:
     static void SetUpTestSuite() {
         rows_ = readTable();
         platform_ = std::make_unique<headless::HeadlessPlatform>(std::vector<std::string>{}, out_);
-        app_ = std::make_unique<forms::Application>(*platform_);
-        platform_->attach(*app_);
-        app::initProgram(*app_, "zubrix");
-        game_ = app::createGame(*app_);
+        session_ = std::make_unique<app::Session>(*platform_, "zubrix");
+        session_->createWindows();
     }
 
     static void TearDownTestSuite() {
-        game_.reset();
-        app_.reset();
+        session_.reset();
         platform_.reset();
     }
 
@@ -505,8 +461,7 @@ protected:
     static inline std::vector<Row> rows_;
     static inline std::ostringstream out_;
     static inline std::unique_ptr<headless::HeadlessPlatform> platform_;
-    static inline std::unique_ptr<forms::Application> app_;
-    static inline std::unique_ptr<game::Game> game_;
+    static inline std::unique_ptr<app::Session> session_;
 };
 
 std::string joined(const std::vector<std::string>& names) {
@@ -519,22 +474,23 @@ TEST_F(WindowsTable, WindowsAreCreatedInTheGamesOrder) {
     std::vector<std::string> expected;
     for (const Row* row : windowRows()) expected.push_back(row->window);
     std::vector<std::string> created;
-    for (const auto& w : game_->windows) created.push_back(w->name());
+    for (const auto& w : session_->game().windows()) created.push_back(w->name());
     std::vector<std::string> registered;
-    for (const forms::Form* f : app_->forms()) registered.push_back(f->name());
+    for (const forms::Form* f : session_->app().forms()) registered.push_back(f->name());
 
     EXPECT_EQ(expected.size(), 26u);
     EXPECT_EQ(joined(created), joined(expected));
     EXPECT_EQ(joined(registered), joined(expected));
-    ASSERT_NE(app_->mainForm(), nullptr);
-    EXPECT_EQ(app_->mainForm()->name(), "form1");
-    for (const auto& w : game_->windows) EXPECT_FALSE(w->visible()) << w->name() << " shown";
+    ASSERT_NE(session_->app().mainForm(), nullptr);
+    EXPECT_EQ(session_->app().mainForm()->name(), "form1");
+    for (const auto& w : session_->game().windows())
+        EXPECT_FALSE(w->visible()) << w->name() << " shown";
 }
 
 TEST_F(WindowsTable, EveryControlHasItsDesignValues) {
     int known = 0;
     for (const Row& row : rows_) {
-        std::vector<std::string> problems = RowCheck(row, *game_).run();
+        std::vector<std::string> problems = RowCheck(row, session_->game()).run();
         if (!row.known.empty()) {
             ++known;
             std::cout << "[  known   ] " << row.where() << " (" << row.known << ")"
@@ -551,7 +507,7 @@ TEST_F(WindowsTable, EveryControlHasItsDesignValues) {
 TEST_F(WindowsTable, EveryControlIsInTheTable) {
     std::set<std::string> listed;
     for (const Row& row : rows_) listed.insert(row.window + "." + row.control);
-    for (const auto& w : game_->windows) {
+    for (const auto& w : session_->game().windows()) {
         for (const Control* c : w->allControls()) {
             EXPECT_TRUE(listed.contains(w->name() + "." + c->name()))
                 << w->name() << "." << c->name() << ", a " << kindName(c->kind())
@@ -570,7 +526,7 @@ TEST_F(WindowsTable, MenuItemsStandInTheirScreenOrder) {
     ASSERT_FALSE(listed.empty());
     for (const auto& [menu, items] : listed) {
         auto dot = menu.find('.');
-        const forms::Form* form = app_->findForm(menu.substr(0, dot));
+        const forms::Form* form = session_->app().findForm(menu.substr(0, dot));
         ASSERT_NE(form, nullptr) << menu;
         const Control* c = form->find(menu.substr(dot + 1));
         ASSERT_TRUE(c && c->kind() == Kind::MenuItem) << menu;

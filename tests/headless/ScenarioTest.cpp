@@ -15,6 +15,7 @@
 
 #include "FileBytes.h"
 #include "ScenarioFolder.h"
+#include "app/Session.h"
 #include "app/Startup.h"
 #include "headless/HeadlessPlatform.h"
 #include "headless/Recorder.h"
@@ -59,16 +60,11 @@ std::optional<std::string> record(const fs::path& scenario) {
     std::ostringstream transcript;
     std::ostringstream recording;
     headless::HeadlessPlatform platform(std::move(lines), transcript);
-    forms::Application application(platform);
-    platform.attach(application);
-    app::initProgram(application, "zubrix");
-    headless::Recorder recorder(application, recording);
+    app::Session session(platform, "zubrix");
+    headless::Recorder recorder(session.app(), recording);
     try {
-        auto g = app::createGame(application);
-        try {
-            application.run();
-        } catch (const headless::ScenarioFinished&) {
-        }
+        session.createWindows();
+        session.run();
         recorder.finish();
     } catch (const headless::ScenarioError&) {
         return std::nullopt;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "QtRig.h"
-#include "app/Startup.h"
+#include "app/Game.h"
 #include "game/Addresses.h"
 
 namespace {
@@ -77,7 +77,7 @@ Fit measure(const forms::Control& c, const QWidget& w) {
 class CaptionTest : public ::testing::Test {
 protected:
     CaptionTest() {
-        game = app::createGame(app);
+        game.createWindows();
         for (forms::Form* form : app.forms()) {
             views.push_back(std::make_unique<qtui::FormView>(*form, input));
             views.back()->sync(qtui::kAllProps);
@@ -88,7 +88,7 @@ protected:
     Quiet quiet;
     forms::Application app{quiet};
     NoInput input;
-    std::unique_ptr<game::Game> game;
+    game::Game game{app};
     // Every window's widgets, built as when it is first shown; they go before the windows.
     std::vector<std::unique_ptr<qtui::FormView>> views;
 

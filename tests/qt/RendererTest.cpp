@@ -25,30 +25,30 @@ using qttest::windowOf;
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        game.form1 = &rig.add<game::Tform1>(game);
-        game.main = &rig.add<game::Tmain>(game);
-        game.form1->onActivate = nullptr;
-        game.main->onActivate = nullptr;
-        game.form1->showForm();
-        game.main->showForm();
+        form1.onActivate = nullptr;
+        main.onActivate = nullptr;
+        form1.showForm();
+        main.showForm();
         rig.platform.flush();
     }
 
     qttest::Rig rig;
     game::Game game{rig.app};
+    game::Tform1& form1 = rig.add<game::Tform1>(game);
+    game::Tmain& main = rig.add<game::Tmain>(game);
 };
 
 TEST_F(MainWindowTest, EveryControlStandsAtItsDesignPlace) {
-    game::Tmain& m = *game.main;
+    game::Tmain& m = main;
     struct Case {
         const forms::Control& control;
         QRect place;
     };
     const Case cases[] = {
-        {m.Panel1, {0, 0, 383, 281}},          {m.SpeedButton1, {11, 3, 25, 25}},
-        {m.Button1, {7, 34, 90, 31}},          {m.Button4, {8, 192, 89, 31}},
-        {m.GroupBox1, {136, 34, 193, 183}},    {m.StatusBar1, {1, 261, 381, 19}},
-        {game.form1->Edit1, {7, 40, 170, 21}}, {game.form1->Button2, {-1, 29, 10, 12}},
+        {m.Panel1, {0, 0, 383, 281}},       {m.SpeedButton1, {11, 3, 25, 25}},
+        {m.Button1, {7, 34, 90, 31}},       {m.Button4, {8, 192, 89, 31}},
+        {m.GroupBox1, {136, 34, 193, 183}}, {m.StatusBar1, {1, 261, 381, 19}},
+        {form1.Edit1, {7, 40, 170, 21}},    {form1.Button2, {-1, 29, 10, 12}},
     };
     for (const Case& c : cases) {
         ASSERT_NE(widgetOf(c.control), nullptr) << c.control.name();
@@ -62,18 +62,18 @@ TEST_F(MainWindowTest, EveryControlStandsAtItsDesignPlace) {
 }
 
 TEST_F(MainWindowTest, WindowsStandAtTheirFramesPlaceWithTheirClientSize) {
-    qtui::FormView* main = windowOf(*game.main);
-    ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->pos(), QPoint(240, 122));
-    EXPECT_EQ(main->size(), QSize(383, 281 + forms::Form::kMenuHeight));
-    EXPECT_EQ(main->container()->geometry(), QRect(0, forms::Form::kMenuHeight, 383, 281));
-    EXPECT_EQ(windowOf(*game.form1)->size(), QSize(262, 83));
-    EXPECT_EQ(windowOf(*game.form1)->windowTitle(), QString("Введите имя:"));
+    qtui::FormView* view = windowOf(main);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->pos(), QPoint(240, 122));
+    EXPECT_EQ(view->size(), QSize(383, 281 + forms::Form::kMenuHeight));
+    EXPECT_EQ(view->container()->geometry(), QRect(0, forms::Form::kMenuHeight, 383, 281));
+    EXPECT_EQ(windowOf(form1)->size(), QSize(262, 83));
+    EXPECT_EQ(windowOf(form1)->windowTitle(), QString("Введите имя:"));
 }
 
 TEST_F(MainWindowTest, FontsAndColoursAreTheDesignsLookAlikes) {
-    const QWidget* money = widgetOf(game.main->money);
+    const QWidget* money = widgetOf(main.money);
     EXPECT_EQ(money->font().family(), "Liberation Mono");
     EXPECT_EQ(money->font().pixelSize(), 11);
     EXPECT_EQ(money->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, FontsAndColoursAreTheDesignsLookAlikes) {
     EXPECT_NEAR(money->height(), money->fontMetrics().height(), 1);
     EXPECT_NEAR(money->width(), money->fontMetrics().horizontalAdvance("100"), 1);
 
-    const QWidget* title = widgetOf(game.form1->Label1);
+    const QWidget* title = widgetOf(form1.Label1);
     // "MS Sans Serif" stands in as Tahoma where it is installed, else as Liberation Sans.
     const QString family = title->font().family();
     EXPECT_TRUE(family == "Tahoma" || family == "Liberation Sans") << family.toStdString();
@@ -89,15 +89,15 @@ TEST_F(MainWindowTest, FontsAndColoursAreTheDesignsLookAlikes) {
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-    auto* edit = dynamic_cast<const QLineEdit*>(widgetOf(game.form1->Edit1));
+    auto* edit = dynamic_cast<const QLineEdit*>(widgetOf(form1.Edit1));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "Anonymous");
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(widgetOf(game.form1->Button2)->toolTip(), "Включить\\выключить строку");
+    EXPECT_EQ(widgetOf(form1.Button2)->toolTip(), "Включить\\выключить строку");
 }
 
 TEST_F(MainWindowTest, MenuBarHasTheMenusWithTheirKeysAndMarks) {
-    QMenuBar* bar = windowOf(*game.main)->menuBar();
+    QMenuBar* bar = windowOf(main)->menuBar();
     ASSERT_NE(bar, nullptr);
     QStringList titles;
     for (QAction* a : bar->actions()) titles << a->text();
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, MenuBarHasTheMenusWithTheirKeysAndMarks) {
 }
 
 TEST_F(MainWindowTest, ChangesReachTheWidgetsWhenFlushed) {
-    game::Tmain& m = *game.main;
+    game::Tmain& m = main;
     QWidget* money = widgetOf(m.money);
     const int width = money->width();
     m.money.setCaption("1234567");
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, ChangesReachTheWidgetsWhenFlushed) {
 // are made when it is first shown), and a label that moves from beyond its parent's left edge to
 // beyond it again keeps its widget where it was, while its place in the game moves on.
 TEST_F(MainWindowTest, UnseenControlsCostNoWidgetWork) {
-    game::Tmain& m = *game.main;
+    game::Tmain& m = main;
     QWidget* player = widgetOf(m.MediaPlayer1);
     EXPECT_TRUE(player->findChildren<QToolButton*>().isEmpty());
     m.MediaPlayer1.show();
