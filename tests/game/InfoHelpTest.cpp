@@ -8,8 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "TempFolder.h"
 #include "app/Session.h"
 #include "headless/HeadlessPlatform.h"
 #include "info/Thelp.h"
@@ -22,15 +21,8 @@ namespace {
 class HelpFile : public testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test and per process: ctest runs the tests of this suite at the same
-        // time, and other builds may run them too.
-        dir_ = fs::temp_directory_path() /
-               ("zubrix-help-test-" + std::to_string(::getpid()) + "-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "program");
-        before_ = fs::current_path();
-        fs::current_path(dir_);
+        dir_.enter();
         state::setProgramDirectory((dir_ / "program").string());
         session_.createWindows();
         if (fs::exists(state::findDataFile("help.txt"))) {
@@ -38,11 +30,7 @@ protected:
         }
     }
 
-    void TearDown() override {
-        fs::current_path(before_);
-        fs::remove_all(dir_);
-        app::initProgram(session_.app(), "zubrix");
-    }
+    void TearDown() override { app::initProgram(session_.app(), "zubrix"); }
 
     static void writeHelp(const std::string& bytes) {
         std::ofstream("help.txt", std::ios::binary) << bytes;
@@ -54,8 +42,7 @@ protected:
     std::ostringstream out_;
     headless::HeadlessPlatform platform_{{"answer OK"}, out_};
     app::Session session_{platform_, "zubrix"};
-    fs::path dir_;
-    fs::path before_;
+    testfiles::TempFolder dir_{"help"};
 };
 
 TEST_F(HelpFile, IsReadAfreshAtEachOpening) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "TempFolder.h"
 #include "app/Game.h"
 #include "economy/TForm14.h"
 #include "economy/TForm4.h"
@@ -37,19 +38,7 @@ namespace {
 
 class MainWindow : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        work_ = fs::temp_directory_path() / (std::string("zubrix-main-") + info->name());
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-        before_ = fs::current_path();
-        fs::current_path(work_);
-    }
-
-    void TearDown() override {
-        fs::current_path(before_);
-        fs::remove_all(work_);
-    }
+    void SetUp() override { work_.enter(); }
 
     // Starts the game as Anonymous, then plays the lines; `setUp` runs once the program's folders
     // are known and before any window is created.
@@ -65,8 +54,7 @@ protected:
     game::Tmain& main() { return game().get<game::Tmain>(); }
     const std::string& transcript() const { return transcript_; }
 
-    fs::path work_;
-    fs::path before_;
+    testfiles::TempFolder work_{"main"};
     std::string transcript_;
     std::unique_ptr<testing_game::GameRun> run_;
 };

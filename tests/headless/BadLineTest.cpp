@@ -1,12 +1,11 @@
 // Lines a scenario may not have: the run stops with status 2 and names the line.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "TestNames.h"
 #include "app/Startup.h"
 
@@ -22,14 +21,13 @@ class BadLines : public testing::TestWithParam<BadLine> {};
 
 TEST_P(BadLines, StopTheRunWithStatusTwo) {
     const BadLine& c = GetParam();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("zubrix-bad-line-" + std::to_string(::getpid()) + ".scn");
+    const testfiles::TempFolder folder("bad-line");
+    const std::filesystem::path file = folder / "bad.scn";
     std::ofstream(file) << c.scenario;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(app::runScenario(file.string(), "zubrix", out, err), 2) << c.what;
     EXPECT_NE(err.str().find(c.line), std::string::npos) << c.what << ": " << err.str();
-    std::filesystem::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../forms/FakePlatform.h"
+#include "TempFolder.h"
 #include "app/Startup.h"
 #include "headless/Recorder.h"
 #include "state/TextFile.h"
@@ -132,15 +133,14 @@ TEST_F(Heard, ActionsAtTheSameTimeShareOneWaitAndTheEndRecordsTheState) {
 // Files written and read are noted with the hash of their bytes on disk (CR LF, Windows-1251).
 TEST_F(Heard, FilesReadAndWrittenAreNotedWithTheirBytesHash) {
     namespace fs = std::filesystem;
-    const fs::path file =
-        fs::temp_directory_path() / ("zubrix-note-" + std::to_string(getpid()) + ".txt");
+    const testfiles::TempFolder folder("note");
+    const fs::path file = folder / "note.txt";
     {
         headless::Recorder recorder(app, out);
         ASSERT_TRUE(state::writeTextFile(file.string(), {"a"}));
         ASSERT_TRUE(state::readTextFile(file.string()));
     }
     ASSERT_TRUE(state::readTextFile(file.string()));  // the recorder has gone: not noted
-    fs::remove(file);
     const std::string hash = "fnv1a64=e5ad9b1904074ddb";
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "# file wrote \"" + file.string() + "\" " + hash,
@@ -192,8 +192,8 @@ TEST(FirstDifference, NamesTheFieldAndBothValues) {
 
 TEST(Check, FailsOnAChangedRecordedFieldAndNamesIt) {
     namespace fs = std::filesystem;
-    const fs::path file =
-        fs::temp_directory_path() / ("zubrix-check-" + std::to_string(getpid()) + ".scn");
+    const testfiles::TempFolder folder("check");
+    const fs::path file = folder / "check.scn";
     const std::string start =
         "click form1.Button2\nclick form1.Button1\nclick main.Button1\n"
         "click Form4.RadioButton1\nclick Form4.BitBtn2\nwait 3000\nstate\n";
@@ -228,7 +228,6 @@ TEST(Check, FailsOnAChangedRecordedFieldAndNamesIt) {
     std::ofstream(file) << start;
     std::ostringstream out, err;
     EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), 2) << "no recorded state";
-    fs::remove(file);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ std::optional<std::string> record(const fs::path& scenario) {
 // Every action of the scenario, recorded and replayed from the same files, ends in the same state.
 TEST_P(Scenario, ItsRecordingReplaysToTheSameState) {
     const std::string name = GetParam();
-    const ScenarioFolder folder(name, "recording");
+    ScenarioFolder folder(name, "recording");
     const std::optional<std::string> recording =
         record(fs::path(ZUBRIX_SCENARIO_DIR) / (name + ".scn"));
     ASSERT_TRUE(recording);

@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
+#include "TempFolder.h"
 #include "state/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -64,13 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<XdgCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
-    const fs::path root =
-        fs::temp_directory_path() / ("zubrix-data-folders-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    testfiles::TempFolder root("data-folders");
     for (const char* d : {"cwd", "prefix/bin", "prefix/share/zubrix", "xdg/zubrix"}) {
         fs::create_directories(root / d);
     }
-    const fs::path before = fs::current_path();
+    root.enter();
     fs::current_path(root / "cwd");
     setenv("XDG_DATA_DIRS", (root / "xdg").c_str(), 1);
     state::setProgramDirectory((root / "prefix/bin").string());
@@ -91,8 +88,6 @@ TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
     EXPECT_EQ(state::findDataFile("e"), (root / "prefix/share/zubrix/e").string());
     EXPECT_EQ(state::findDataFile("f"), (root / "xdg/zubrix/f").string());
     EXPECT_EQ(state::findDataFile("none"), "none");
-    fs::current_path(before);
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "FileBytes.h"
+#include "TempFolder.h"
 #include "TestNames.h"
 
 namespace fs = std::filesystem;
@@ -35,26 +36,15 @@ mode_t modeOf(const fs::path& p) {
 // An empty folder of its own for each test, removed afterwards.
 class TextFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zubrix-textfile-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
     // The names in the folder: a save leaves no temporary file behind, done or failed.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(dir_.path()))
+            out.push_back(e.path().filename());
         std::sort(out.begin(), out.end());
         return out;
     }
-    fs::path dir_;
+    testfiles::TempFolder dir_{"textfile"};
 };
 
 const std::vector<std::string> kGame{"Memo1", "100", "Зорвик"};
@@ -117,7 +107,7 @@ TEST_F(TextFiles, ReadsOnlyRegularFilesWithinTheBound) {
     }
     EXPECT_FALSE(read.get()) << "a pipe";
     EXPECT_FALSE(state::readTextFile("/dev/zero"));
-    EXPECT_FALSE(state::readTextFile(dir_.string())) << "a folder";
+    EXPECT_FALSE(state::readTextFile(dir_.path().string())) << "a folder";
     EXPECT_FALSE(state::readTextFile((dir_ / "missing.txt").string()));
     putBytes(dir_ / "big.txt", "");
     fs::resize_file(dir_ / "big.txt", state::kMaxTextFileSize);
