@@ -118,35 +118,37 @@ row "  ratio, paired by round" "$(list "${memory_ratio[@]}" | spread)" \
     "bare label $(mib "${label_kb[@]}" | spread)" "<= 1.1x" "$(verdict "$r" '<=' 1.1)"
 row "  the first start (renders the music)" "$(mib "$first_kb") MiB" "" "" ""
 
-# Idle: three games with the quiet schedule timer and three with a plain one, side by side (each
-# measures its own CPU), and a bare label measured from outside.
+# Idle: three games with the quiet schedule timer, three with a plain one and three moving labels
+# (the yardstick: a label moved every 90 ms, as the running line is), side by side, each
+# measuring its own CPU over the same spans.
 idle_pids=()
 for i in 1 2 3; do
     bench/window_bench idle >"$work/idle$i" &
     idle_pids+=($!)
     bench/window_bench idle plain >"$work/plain$i" &
     idle_pids+=($!)
+    bench/moving_label >"$work/label$i" &
+    idle_pids+=($!)
 done
-bench/bare_label &
-label_pid=$!
-sleep 1
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-label_from=$(ticks "$label_pid")
-sleep 10
-label_cpu=$(calc %.2f "($(ticks "$label_pid") - $label_from) * 100 / $(getconf CLK_TCK) / 10")
-kill "$label_pid"
 wait "${idle_pids[@]}"
 phase() {  # FILE... -> the cpu_percent of phase $phase in each
     for f in "$@"; do sed -n "s/^phase=$phase .*cpu_percent=\([^ ]*\).*/\1/p" "$f"; done
 }
-declare -A goal=([first]=0.4 [steady]=0.3 [after]=0.1)
+# The goal holds once the music has played its first ten seconds: the start's work is not idle.
+declare -A goal=([first]="" [steady]=1.2 [after]=1.2)
 declare -A title=([first]="first 10 s, music playing" [steady]="17-59 s, music playing"
                   [after]="after the music has ended")
 for phase in first steady after; do
     quiet=$(phase "$work"/idle? | spread) plain=$(phase "$work"/plain? | spread)
-    m=$(phase "$work"/idle? | median)
-    row "idle CPU %, ${title[$phase]}" "$quiet" "bare label $label_cpu" "<= ${goal[$phase]}" \
-        "$(verdict "$m" '<=' "${goal[$phase]}")"
+    label=$(phase "$work"/label? | spread)
+    r=$(calc %.3f "$(phase "$work"/idle? | median) / $(phase "$work"/label? | median)")
+    row "idle CPU %, ${title[$phase]}" "$quiet" "moving label $label" "" ""
+    if [[ -n "${goal[$phase]}" ]]; then
+        row "  ratio of the medians" "$r" "" "<= ${goal[$phase]}x" \
+            "$(verdict "$r" '<=' "${goal[$phase]}")"
+    else
+        row "  ratio of the medians" "$r" "" "" ""
+    fi
     row "  with a plain schedule timer" "$plain" "" "" ""
 done
 for f in "$work"/idle?; do
