@@ -20,7 +20,11 @@ ctest --preset fuzz
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-harnesses=(SavedGame TextDecoder NumberText Scenario)
+# The harnesses are those the build made (the list is fuzz/CMakeLists.txt's).
+harnesses=()
+for program in build-fuzz/fuzz/fuzz_*; do
+    [[ -x "$program" ]] && harnesses+=("${program##*/fuzz_}")
+done
 pids=()
 for h in "${harnesses[@]}"; do
     mkdir -p "build-fuzz/corpus/$h" "fuzz/regressions/$h"
