@@ -1,5 +1,6 @@
-// The folders of src/ include one another without a cycle: every `#include "folder/..."` of a
-// file is an edge from its folder to that folder, and no folder reaches itself again.
+// The folders of src/ include one another only as the layers allow: every `#include "folder/..."`
+// of a file is an edge from its folder to that folder; each edge is one of the table's, and no
+// folder reaches itself again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +40,35 @@ Graph folderIncludes(const fs::path& src) {
     return graph;
 }
 
+// The folders each folder may include; `app`, the program's start, may include every folder.
+const std::map<std::string, std::set<std::string>> kAllowed = {
+    {"forms", {}},
+    {"state", {"forms"}},
+    {"game", {"forms", "state"}},
+    {"shell", {"forms", "state", "game"}},
+    {"economy", {"forms", "state", "game"}},
+    {"internet", {"forms", "state", "game"}},
+    {"info", {"forms", "state", "game"}},
+    {"headless", {"forms", "state"}},
+    {"audio", {"state"}},
+    {"qt", {"forms", "state", "audio"}},
+};
+
+// The edges of `graph` that the table does not allow, as "from -> to".
+std::vector<std::string> forbiddenEdges(const Graph& graph) {
+    std::vector<std::string> out;
+    for (const auto& [folder, edges] : graph) {
+        if (folder == "app") continue;
+        const auto allowed = kAllowed.find(folder);
+        for (const std::string& to : edges) {
+            if (allowed == kAllowed.end() || !allowed->second.contains(to)) {
+                out.push_back(folder + " -> " + to);
+            }
+        }
+    }
+    return out;
+}
+
 // A path from `from` back to itself, empty when there is none.
 std::vector<std::string> cycleFrom(const Graph& graph, const std::string& from) {
     std::vector<std::string> path{from};
@@ -69,6 +99,24 @@ TEST(FolderIncludes, NoFolderOfTheSourcesIncludesItselfRoundAbout) {
     for (const auto& [folder, edges] : graph) {
         EXPECT_EQ(joined(cycleFrom(graph, folder)), "") << folder;
     }
+}
+
+TEST(FolderIncludes, EveryFolderIncludesOnlyTheLayersItMay) {
+    const Graph graph = folderIncludes(ZUBRIX_SOURCE_DIR);
+    for (const auto& [folder, edges] : graph) {
+        EXPECT_TRUE(folder == "app" || kAllowed.contains(folder))
+            << "the folder src/" << folder << " is not in the table of layers";
+    }
+    EXPECT_EQ(forbiddenEdges(graph), std::vector<std::string>{});
+}
+
+TEST(FolderIncludes, AForbiddenEdgeIsNamed) {
+    const Graph graph{{"qt", {"forms", "game"}},
+                      {"shell", {"game", "economy"}},
+                      {"app", {"qt", "shell"}},
+                      {"new", {"forms"}}};
+    EXPECT_EQ(forbiddenEdges(graph),
+              (std::vector<std::string>{"new -> forms", "qt -> game", "shell -> economy"}));
 }
 
 TEST(FolderIncludes, ACycleIsFoundAndNamed) {
