@@ -8,45 +8,26 @@
 # - a recorded game ended by SIGTERM still closes its recording with the end state;
 # - the same recording with one action changed (a smaller deposit: its last typed digit) fails
 #   the check, naming the field.
-# Usage: record_test.sh PATH_TO_ZUBRIX PATH_TO_CLOSE_WINDOW. Exit 77 when Xvfb or xdotool is not
-# installed.
+# Usage: record_test.sh PATH_TO_ZUBRIX PATH_TO_CLOSE_WINDOW PATH_TO_XPING. Exit 77 when Xvfb or
+# xdotool is not installed.
 set -u
 
 game=$(realpath "$1")
 close_window=$(realpath "$2")
+xping=$(realpath "$3")
 # A slow start (a sanitized build on a busy machine) is no failure here.
 START_TRIES=200
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 
-click() {  # window, x, y within its client area
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.4
-}
-
-answer() {  # the title of the message box to answer with Enter
-    local box
-    box=$(window "$1" 15) || fail "no message box $1"
-    press "$box" Return
-    gone "$1" 5 || fail "the message box $1 did not close"
-}
-
 # Closes a window with the close control of its frame, as the player does.
 close() {
     "$close_window" "$1"
-    sleep 0.4
+    settled "$1"
 }
 
 began=$SECONDS
-start_game --record "$work/game.scn"
-start=$(reach_start_window) || exit 1
-click "$start" 90 50
-xdotool key --clearmodifiers ctrl+a
-xdotool type zorvik
-click "$start" 4 35     # "x": agree at once
-click "$start" 219 49   # "Начать..."
-answer '^Information$'  # the administrator is welcomed
-main=$(window '^ZIZAV-administrator$' 10) || fail "no main window"
+enter_as zorvik ZIZAV-administrator --record "$work/game.scn"
 
 for item in "93 78" "340 30" "285 190"; do  # a "Server", a "Quantum 1.0" disk, the modem "TS"
     click "$main" 50 100                        # "ЖЕЛЕЗО"
@@ -58,8 +39,9 @@ done
 
 click "$main" 50 132    # "СОФТ"
 soft=$(window '^soft$' 10) || fail "no software shop"
-click "$soft" 191 85    # the anti-virus "AVP"
-sleep 1.5
+click "$soft" 191 85    # the anti-virus "AVP", installed under a progress window
+window '^setup$' 5 >/dev/null || fail "no installation of the anti-virus"
+gone '^setup$' 10 || fail "the installation did not end"
 close "$soft"
 gone '^soft$' 5 || fail "the software shop did not close"
 
@@ -109,13 +91,7 @@ gone '^Загрузка игры' 5 || fail "the load dialog did not close"
 while [ $((SECONDS - began)) -lt 62 ]; do sleep 1; done
 press "$main" ctrl+e
 answer '^Information$'  # the farewell
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
-wait "$game_pid" || fail "the game ended with status $?"
-game_pid=
+ends_by_itself
 
 recording="$work/game.scn"
 grep -q '^state$' "$recording" || fail "the recording has no end state: $(cat "$recording")"
@@ -139,12 +115,7 @@ status=$?
 grep -q 'check: the final state differs: main.money: recorded' "$work/changed.err" ||
     fail "the check does not name the deposit: $(cat "$work/changed.err")"
 played=$((SECONDS - began))
-start_game --record "$work/stopped.scn"
-start=$(reach_start_window) || exit 1
-click "$start" 4 35     # "x": agree at once
-click "$start" 219 49   # "Начать..."
-window '^ZIZAV-Anonymous$' 10 >/dev/null || fail "no main window after the restart"
-sleep 1
+enter_as "" ZIZAV-Anonymous --record "$work/stopped.scn"
 kill -TERM "$game_pid"
 wait "$game_pid"
 game_pid=

@@ -2,20 +2,16 @@
 # Plays the start of a game in a virtual X server: agrees with "x", starts as Anonymous, waits for
 # the main window "ZIZAV-Anonymous", leaves with Ctrl+E, answers the farewell with Enter and
 # expects the game to end by itself with status 0.
-# Usage: window_test.sh PATH_TO_ZUBRIX. Exit 77 when Xvfb or xdotool is not installed.
+# Usage: window_test.sh PATH_TO_ZUBRIX PATH_TO_XPING. Exit 77 when Xvfb or xdotool is not
+# installed.
 set -u
 
 game=$(realpath "$1")
+xping=$(realpath "$2")
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 
-start_game
-start=$(reach_start_window) || exit 1
-
-xdotool mousemove --window "$start" 4 35 click 1      # "x": agree at once
-sleep 0.5
-xdotool mousemove --window "$start" 219 49 click 1    # "Начать..."
-main=$(window '^ZIZAV-Anonymous$' 10) || fail "no main window titled ZIZAV-Anonymous"
+enter_as "" ZIZAV-Anonymous
 
 # Every window carries the game's icon: the main window and the farewell box are looked at.
 has_icon() {
@@ -35,14 +31,5 @@ if command -v xprop >/dev/null; then
     has_icon "$farewell" || fail "the farewell box has no icon"
 fi
 press "$farewell" Return
-
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_by_itself
 echo "ok: started, played and left through the farewell"

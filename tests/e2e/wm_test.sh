@@ -5,18 +5,15 @@
 #   its OK button at that spot of the screen answers it;
 # - in the mail window's letter box Tab moves the focus on to the first letter option: Space
 #   there sends a letter ("Письмо отправлено").
-# Usage: wm_test.sh PATH_TO_ZUBRIX. Exit 77 when Xvfb, xdotool or openbox is not installed.
+# Usage: wm_test.sh PATH_TO_ZUBRIX PATH_TO_XPING. Exit 77 when Xvfb, xdotool or openbox is not
+# installed.
 set -u
 
 game=$(realpath "$1")
+xping=$(realpath "$2")
 WM=openbox
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
-
-click() {  # window, x, y within its client area
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
 
 # Whether window $1 is above window $2 in the window manager's stacking order.
 above() {
@@ -31,29 +28,9 @@ above() {
     [ -n "${a:-}" ] && [ -n "${b:-}" ] && [ "$a" -gt "$b" ]
 }
 
-# Starts the game and plays the start window as the player $1: sets main to the main window,
-# titled $2.
-enter_as() {
-    local start welcome
-    start_game
-    start=$(reach_start_window) || exit 1
-    click "$start" 90 50
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type "$1"
-    click "$start" 4 35     # "x": agree at once
-    click "$start" 219 49   # "Начать..."
-    if [ "$1" = zorvik ]; then  # the administrator is welcomed
-        welcome=$(window '^Information$' 10) || fail "no welcome for the administrator"
-        press "$welcome" Return
-        gone '^Information$' 5 || fail "the welcome did not close"
-    fi
-    main=$(window "^$2\$" 10) || fail "no main window titled $2"
-}
-
 # The shop above everything, and the notice above the shop: 100 dollars do not buy a "Pentium".
 enter_as Anonymous ZIZAV-Anonymous
 press "$main" ctrl+t
-sleep 0.5
 main=$(window '^ZIZAV-Anonymous$' 5) || fail "the main window went away with stay-on-top"
 click "$main" 50 100    # "ЖЕЛЕЗО"
 shop=$(window '^ПОКУПКА ЖЕЛЕЗА$' 10) || fail "no hardware shop"

@@ -1,6 +1,7 @@
-# The game's end-to-end tests share this: source it after setting `game`. It makes a work folder,
+# The game's end-to-end tests share this: source it after setting `game` (and `xping`, the ping
+# tool, for the helpers that wait for the game to take an input in). It makes a work folder,
 # starts an X server of its own (and, with WM=openbox, that window manager), and offers the
-# helpers below. Exits 77 when Xvfb or xdotool (or the window manager asked for) is missing.
+# steps below. Exits 77 when Xvfb or xdotool (or the window manager asked for) is missing.
 # Everything started here is ended when the script exits.
 
 # The window titles are Russian: xdotool matches them only in a UTF-8 locale, whatever the
@@ -89,9 +90,32 @@ gone() {
     return 1
 }
 
+# Waits until the game has taken in what was sent to window $1 so far: its loop answers a ping
+# once the input has reached its widgets and a second one once the game's action for it has run
+# (or a box it opened waits). A window that has gone meanwhile has taken it in too.
+settled() {
+    [ -n "${xping:-}" ] || fail "the test sets no ping tool (xping)"
+    "$xping" "$1" 20 >/dev/null 2>&1 && "$xping" "$1" 20 >/dev/null 2>&1
+    return 0
+}
+
 press() {  # window, keys
     xdotool windowfocus --sync "$1" 2>/dev/null
     xdotool key --clearmodifiers "$2"
+    settled "$1"
+}
+
+click() {  # window, x, y within its client area
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    settled "$1"
+}
+
+# Answers the message box titled $1 with Enter, waited for up to 15 seconds.
+answer() {
+    local box
+    box=$(window "$1" 15) || fail "no message box $1"
+    press "$box" Return
+    gone "$1" 5 || fail "the message box $1 did not close"
 }
 
 # Starts the game in the work folder, without a sound device, its music's cache in the folder too;
@@ -100,6 +124,39 @@ start_game() {
     cd "$work" || exit 1
     SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$game" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
+}
+
+# Starts the game (the arguments after the first two go to it) and plays its start window as the
+# player $1 (empty: the name is left as it is): agrees to the terms at once and starts; the
+# administrator's welcome is answered. Sets `main` to the main window, titled $2.
+enter_as() {
+    local name=$1 title=$2 start
+    shift 2
+    start_game "$@"
+    start=$(reach_start_window) || exit 1
+    if [ -n "$name" ]; then
+        click "$start" 90 50
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type "$name"
+    fi
+    click "$start" 4 35     # "x": agree at once
+    click "$start" 219 49   # "Начать..."
+    [ "$name" = zorvik ] && answer '^Information$'
+    main=$(window "^$title\$" 10) || fail "no main window titled $title"
+}
+
+# Waits for the game to end by itself (up to ten seconds) and fails unless its status is 0.
+ends_by_itself() {
+    local status
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end by itself"
+    wait "$game_pid"
+    status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
 
 # Answers with Enter every box that comes before the start window, or over it (no sound device,

@@ -149,8 +149,14 @@ TEST_F(InputTest, AnUnderlinedLetterPressesItsButton) {
         QWidget* focus = widgetOf(c.focus);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_L, c.modifiers);
-        QTest::qWait(200);  // a mnemonic shortcut clicks its button a moment later
-        settle();
+        // A mnemonic shortcut clicks its button a moment later.
+        const bool heard = QTest::qWaitFor(
+            [this] {
+                settle();
+                return !panel.log.empty();
+            },
+            5000);
+        EXPECT_TRUE(heard) << c.focus.name() << ": nothing happened";
         EXPECT_EQ(panel.log, c.log) << c.focus.name() << " " << c.modifiers.toInt();
     }
 }
