@@ -100,8 +100,8 @@ bool wholeWave(const std::string& bytes) {
 
 std::vector<std::string> standardSoundFonts() {
     return {
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",      "/usr/share/soundfonts/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/default-GM.sf2",    "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",      "/usr/share/soundfonts/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2",    "/usr/share/soundfonts/default.sf2",
         "/usr/share/soundfonts/FluidR3_GM.sf2",    "/usr/share/soundfonts/FluidR3_GM.sf3",
         "/usr/local/share/soundfonts/default.sf2",
@@ -394,8 +394,9 @@ std::string Audio::open(forms::MediaPlayer& player, const std::string& path) {
         failure = checkMusic(path, *bytes);
         if (!failure.empty()) return failure;
         musicPlayer_ = &player;
-        jobs_->queue(&player, [this, bytes = std::move(*bytes)]() mutable {
-            std::string failure = loadMusic(std::move(bytes));
+        jobs_->queue(&player, [this, piece = std::filesystem::path(path).stem().string(),
+                               bytes = std::move(*bytes)]() mutable {
+            std::string failure = loadMusic(piece, std::move(bytes));
             if (!failure.empty()) musicEnded_.store(true);  // poll() stops a playing player
             return failure;
         });
@@ -446,10 +447,10 @@ std::string Audio::loadSound(forms::MediaPlayer& player, const std::string& path
 
 // From the cache when the piece has been rendered before (no synthesiser is made); else with a
 // synthesiser, rendered ahead of the playing on a thread of its own, or live when it cannot be.
-std::string Audio::loadMusic(std::string bytes) {
+std::string Audio::loadMusic(const std::string& piece, std::string bytes) {
     const std::optional<std::string> font = firstSoundFont(soundFonts_);
     if (!font) return kNoSoundFont;
-    const std::optional<std::string> cache = cacheFileFor(bytes, *font, mixer_->rate);
+    const std::optional<std::string> cache = cacheFileFor(piece, bytes, *font, mixer_->rate);
     std::unique_ptr<Recording> recording = cache ? Recording::open(*cache) : nullptr;
     std::unique_ptr<Synthesiser> synth;
     if (!recording) {

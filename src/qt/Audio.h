@@ -13,7 +13,8 @@
 // their turn on that thread; once it has nothing left to do, a command runs at once on the
 // caller's thread. One mutex is held for every job, so that SDL_mixer is called by one thread at
 // a time. The music is synthesised at 22050 frames a second, without reverb or chorus, from the
-// small General MIDI sound font when it is there, reading only the instruments the piece plays.
+// system's General MIDI sound font (standardSoundFonts()), reading only the instruments the piece
+// plays.
 //
 // What Open checks at once, so that the game hears of it from the command it gave (the start
 // sound's error box, "Немогу играть музыку"):
@@ -42,8 +43,9 @@ namespace sound {
 struct Sdl;
 }
 
-// Where a General MIDI sound font is looked for, in the order tried: the small one that the
-// set-up installs first (a few megabytes to load instead of some hundred and fifty).
+// Where a General MIDI sound font is looked for, in the order tried: the font the system chose
+// (Debian's default-GM alternative), then the small one that the set-up installs (a few megabytes
+// to load instead of some hundred and fifty) before the large ones.
 std::vector<std::string> standardSoundFonts();
 
 class Audio {
@@ -76,7 +78,7 @@ private:
     std::string checkMusic(const std::string& path, const std::string& bytes) const;
     std::string loadSound(forms::MediaPlayer& player, const std::string& path,
                           const std::string& bytes);
-    std::string loadMusic(std::string bytes);
+    std::string loadMusic(const std::string& piece, std::string bytes);
     std::string soundCommand(forms::MediaPlayer& player, forms::MediaOp op);
     std::string musicCommand(forms::MediaOp op);
 

@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include "state/Fingerprint.h"
 
@@ -30,6 +33,10 @@ constexpr double kGain = 1.0;
 constexpr double kMaxTailSeconds = 3.0;
 // Changes whenever the synthesiser's settings above do, so that an old rendering is not reused.
 constexpr const char* kRenderVersion = "fluidsynth s16 stereo, gain 1, 64 voices, no fx, tail 3";
+// A rendering is music-PIECE-HASH.pcm, written as music-PIECE-HASH.pcm.PID.part.
+constexpr std::size_t kHashDigits = 16;
+constexpr std::string_view kRendering = ".pcm";
+constexpr std::string_view kPart = ".part";
 
 // A file that begins as a SoundFont does: a RIFF file of the form "sfbk".
 bool looksLikeSoundFont(const std::string& path) {
@@ -161,8 +168,8 @@ std::optional<std::string> firstSoundFont(const std::vector<std::string>& fonts)
     return *found;
 }
 
-std::optional<std::string> cacheFileFor(const std::string& midi, const std::string& font,
-                                        int rate) {
+std::optional<std::string> cacheFileFor(const std::string& piece, const std::string& midi,
+                                        const std::string& font, int rate) {
     const std::optional<std::filesystem::path> folder = cacheFolder();
     struct stat info {};
     if (!folder || ::stat(font.c_str(), &info) != 0) return std::nullopt;
@@ -170,11 +177,11 @@ std::optional<std::string> cacheFileFor(const std::string& midi, const std::stri
                                  std::to_string(info.st_mtim.tv_sec) + '.' +
                                  std::to_string(info.st_mtim.tv_nsec) + '\n' +
                                  std::to_string(rate) + '\n' + kRenderVersion;
-    char name[40];
+    char hash[kHashDigits + 1];
     std::snprintf(
-        name, sizeof name, "music-%016llx.pcm",
+        hash, sizeof hash, "%016llx",
         static_cast<unsigned long long>(state::fingerprint(settings, state::fingerprint(midi))));
-    return (*folder / name).string();
+    return (*folder / ("music-" + piece + '-' + hash + std::string(kRendering))).string();
 }
 
 std::optional<double> midiSeconds(const std::string& midi) {
@@ -224,25 +231,67 @@ std::unique_ptr<Recording> Recording::open(const std::string& path) {
 
 namespace {
 
-// Parts of `path` left by a game that ended while rendering it (its process is gone).
-void removeStaleParts(const std::string& path) {
+// The writer's process of a part `rest` of a rendering (".PID.part"); nothing when it is none.
+std::optional<long> partWriter(std::string_view rest) {
+    if (rest.size() <= 1 + kPart.size() || rest[0] != '.' || !rest.ends_with(kPart)) {
+        return std::nullopt;
+    }
+    const std::string pid(rest.substr(1, rest.size() - 1 - kPart.size()));
+    char* end = nullptr;
+    const long writer = std::strtol(pid.c_str(), &end, 10);
+    if (!std::isdigit(static_cast<unsigned char>(pid[0])) || *end != '\0' || writer <= 0) {
+        return std::nullopt;
+    }
+    return writer;
+}
+
+// Calls `each` with every file of the cache folder that holds a rendering of the piece that
+// `path` renders, or a part of one: the file, and the part's writer (0 for a whole rendering).
+void forEachOfPiece(const std::string& path,
+                    const std::function<void(const std::filesystem::path&, long)>& each) {
     const std::filesystem::path whole(path);
-    const std::string prefix = whole.filename().string() + '.';
+    const std::string own = whole.filename().string();
+    const std::size_t tail = kHashDigits + kRendering.size();
+    if (own.size() <= tail) return;
+    const std::string_view prefix = std::string_view(own).substr(0, own.size() - tail);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(whole.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !name.ends_with(".part")) continue;
-        const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 5);
-        char* end = nullptr;
-        const long owner = std::strtol(pid.c_str(), &end, 10);
-        if (end == pid.c_str() || *end != '\0' || owner <= 0) continue;
-        if (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) {
-            std::filesystem::remove(entry.path(), ec);
+        std::string_view rest(name);
+        if (!rest.starts_with(prefix) || rest.size() < prefix.size() + tail) continue;
+        rest.remove_prefix(prefix.size());
+        const std::string_view hash = rest.substr(0, kHashDigits);
+        rest.remove_prefix(kHashDigits);
+        if (!std::all_of(hash.begin(), hash.end(), [](char c) { return std::isxdigit(c); }) ||
+            !rest.starts_with(kRendering)) {
+            continue;
         }
+        rest.remove_prefix(kRendering.size());
+        const std::optional<long> writer = rest.empty() ? 0L : partWriter(rest);
+        if (writer) each(entry.path(), *writer);
     }
 }
 
+bool writerGone(long writer) {
+    return ::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
+}
+
+// Parts of the piece's renderings left by a game that ended while writing them.
+void removeStaleParts(const std::string& path) {
+    forEachOfPiece(path, [](const std::filesystem::path& file, long writer) {
+        std::error_code ec;
+        if (writer > 0 && writerGone(writer)) std::filesystem::remove(file, ec);
+    });
+}
+
 }  // namespace
+
+void removeOlderRenderings(const std::string& path) {
+    forEachOfPiece(path, [&](const std::filesystem::path& file, long writer) {
+        std::error_code ec;
+        if (writer == 0 ? file != path : writerGone(writer)) std::filesystem::remove(file, ec);
+    });
+}
 
 std::unique_ptr<Recording> Recording::render(std::unique_ptr<Synthesiser>& synth, std::string midi,
                                              const std::string& path, int chunkFrames) {
@@ -302,7 +351,10 @@ void Recording::renderAll(std::unique_ptr<Synthesiser> synth, const std::string&
         finished_ = true;
     }
     grown_.notify_all();
-    if (whole && std::rename(part.c_str(), path.c_str()) == 0) return;
+    if (whole && std::rename(part.c_str(), path.c_str()) == 0) {
+        removeOlderRenderings(path);
+        return;
+    }
     std::remove(part.c_str());
 }
 

@@ -3,10 +3,11 @@
 // are freed as soon as the piece is rendered and nothing is synthesised while it plays.
 //
 // The cache file holds the piece as 16-bit stereo frames at the mixer's rate, under
-// $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when unset), named after a hash of the MIDI file's
-// bytes, the sound font (path, size, time of change) and the synthesiser's settings. It is
-// written as `NAME.PID.part` and renamed when whole (parts left by a game that ended first are
-// removed by the next rendering); a start that finds it whole needs no synthesiser.
+// $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when unset), named `music-PIECE-HASH.pcm` after the
+// MIDI file's name and a hash of its bytes, the sound font (path, size, time of change) and the
+// synthesiser's settings. It is written as `NAME.PID.part` and renamed when whole (parts left by
+// a game that ended first are removed by the next rendering); a start that finds it whole needs
+// no synthesiser. The cache holds one rendering a piece: a new one replaces the older ones.
 #pragma once
 
 #include <atomic>
@@ -53,9 +54,14 @@ private:
 // The sound font that a synthesiser would be made with: the first of `fonts` that looks like one.
 std::optional<std::string> firstSoundFont(const std::vector<std::string>& fonts);
 
-// Where the rendering of `midi` with `font` at `rate` is kept; nothing when there is no cache
-// folder to be had.
-std::optional<std::string> cacheFileFor(const std::string& midi, const std::string& font, int rate);
+// Where the rendering of `midi`, the piece named `piece`, with `font` at `rate` is kept; nothing
+// when there is no cache folder to be had.
+std::optional<std::string> cacheFileFor(const std::string& piece, const std::string& midi,
+                                        const std::string& font, int rate);
+
+// Once the rendering at `path` is whole: removes the piece's other renderings beside it, and the
+// parts of them that games which have ended left behind.
+void removeOlderRenderings(const std::string& path);
 
 // The length of a Standard MIDI File in seconds, by its tempo changes; nothing when it cannot be
 // read that far.

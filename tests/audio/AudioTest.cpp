@@ -157,9 +157,13 @@ TEST(MusicEnd, PlayAfterTheEndStartsAgain) {
 
 // The music is rendered once into the cache folder and played from there afterwards: a second
 // start finds the rendering and plays it with its pauses exactly as the first played it straight.
-// Where no cache folder can be had it is synthesised live, to the same samples.
+// Where no cache folder can be had it is synthesised live, to the same samples. The new rendering
+// replaces the piece's older one (made with another sound font, say).
 TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
     TempDir home("cache-home");
+    const std::string older = "music-Utekay-0123456789abcdef.pcm";
+    fs::create_directories(home / "zubrix");
+    std::ofstream(home / "zubrix" / older) << "an older rendering";
     auto renderings = [&] {
         std::vector<fs::path> found;
         if (!fs::exists(home / "zubrix")) return found;
@@ -175,7 +179,8 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         auto whole = [&] {
             const auto files = renderings();
-            return files.size() == 1 && files[0].extension() == ".pcm";
+            return files.size() == 1 && files[0].extension() == ".pcm" &&
+                   files[0].filename() != older;
         };
         while (!whole() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -184,8 +189,9 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
     const Pcm first = renderWith("music-cache-first", qtui::standardSoundFonts(),
                                  playThenWaitForTheRendering, home.path());
     const std::vector<fs::path> files = renderings();
-    ASSERT_EQ(files.size(), 1u) << "one whole rendering and no part left over";
+    ASSERT_EQ(files.size(), 1u) << "one whole rendering, no older one and no part left over";
     EXPECT_EQ(files[0].extension(), ".pcm");
+    EXPECT_NE(files[0].filename(), older);
     const auto written = fs::last_write_time(files[0]);
 
     const Pcm again =

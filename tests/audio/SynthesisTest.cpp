@@ -1,11 +1,16 @@
 // The music's length as read from a Standard MIDI File, which decides whether it is rendered
-// ahead or played live.
+// ahead or played live; the cache's files of a piece once a new rendering of it is whole.
 #include "qt/Synthesis.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include "audio/AudioRig.h"
 
 namespace {
 
@@ -58,6 +63,45 @@ TEST(MidiLength, ReadsTheTicksByTheTempoChanges) {
         if (seconds) {
             EXPECT_NEAR(*seconds, *c.seconds, 1e-9) << c.name;
         }
+    }
+}
+
+// A process that has ended and been reaped: its number names no process for now.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The new rendering replaces the piece's older ones and their parts whose writer has ended; a
+// part still being written, other pieces' renderings and other files stay.
+TEST(MusicCache, ANewRenderingReplacesThePiecesOlderOnes) {
+    audiotest::TempDir cache("renderings");
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getpid());
+    struct File {
+        std::string name;
+        bool stays;
+    };
+    const File files[] = {
+        {"music-Utekay-00000000000000ff.pcm", true},  // the new one
+        {"music-Utekay-0123456789abcdef.pcm", false},
+        {"music-Utekay-fedcba9876543210.pcm", false},
+        {"music-Utekay-0123456789abcdef.pcm." + dead + ".part", false},
+        {"music-Utekay-0123456789abcdef.pcm." + alive + ".part", true},
+        {"music-Utekay-0123456789abcdef.pcm.x.part", true},
+        {"music-Utekay-extra-0123456789abcdef.pcm", true},  // the piece "Utekay-extra"
+        {"music-Other-0123456789abcdef.pcm", true},
+        {"music-Utekay-0123456789abcdeg.pcm", true},
+        {"music-Utekay-0123456789abcdef.pcm.bak", true},
+        {"music-0123456789abcdef.pcm", true},
+        {"notes.txt", true},
+    };
+    for (const File& f : files) std::ofstream(cache / f.name) << "x";
+    qtui::removeOlderRenderings((cache / files[0].name).string());
+    for (const File& f : files) {
+        EXPECT_EQ(std::filesystem::exists(cache / f.name), f.stays) << f.name;
     }
 }
 
