@@ -148,6 +148,10 @@ public:
     void setAutoSize(bool on) { update(autoSize_, on, Prop::Bounds); }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) { wordWrap_ = on; }
+    // An auto-sized one-line label that would run out of its window breaks its lines instead, as
+    // far from the window's right edge as it stands from its left (the messenger's note).
+    bool wrapsAtWindowEdge() const { return wrapsAtWindowEdge_; }
+    void setWrapsAtWindowEdge(bool on) { wrapsAtWindowEdge_ = on; }
     Align alignment() const { return alignment_; }
     void setAlignment(Align a) { alignment_ = a; }
     bool helpCursor() const { return helpCursor_; }
@@ -203,6 +207,7 @@ private:
     std::string hint_;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    bool wrapsAtWindowEdge_ = false;
     Align alignment_ = Align::Left;
     bool helpCursor_ = false;
     MenuItem* popupMenu_ = nullptr;

@@ -8,6 +8,7 @@ Taska::Taska(Windows& windows) : Form(windows.app(), "aska"), windows_(windows) 
     setCaption("Аська");
     setBounds({231, 159, 269, 55});
     design(Label1, kNoMessages, {19, 10, 79, 13});
+    Label1.setWrapsAtWindowEdge(true);
     onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
 

@@ -281,6 +281,7 @@ const std::map<std::string, Getter>& getters() {
         {"helpcursor", any([](const Control& c) { return flag(c.helpCursor()); })},
         {"wrap", any([](const Control& c) { return flag(c.wordWrap()); })},
         {"autosize", any([](const Control& c) { return flag(c.autoSize()); })},
+        {"edgewrap", any([](const Control& c) { return flag(c.wrapsAtWindowEdge()); })},
         {"align", any([](const Control& c) { return alignName(c.alignment()); })},
         {"color", any([](const Control& c) { return colorName(c.color()); })},
         {"popup",

@@ -1,0 +1,212 @@
+#include "qt/LabelViews.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "qt/ClassicStyle.h"
+#include "qt/FormView.h"
+
+namespace qtui {
+
+using forms::Kind;
+using forms::Prop;
+
+namespace {
+
+// A label: its text in its font, on its colour unless it has none; an auto-sized label takes the
+// size of its text (a word-wrapped one keeps its width and takes the height).
+class LabelView : public Painted {
+public:
+    using Painted::Painted;
+
+protected:
+    void syncOwn(Props props) override {
+        if (props & (prop(Prop::Caption) | prop(Prop::Font))) textSize_ = measure();
+        Painted::syncOwn(props);
+    }
+
+    QRect place() const override {
+        QRect r = ControlWidget::place();
+        if (!control().autoSize()) return r;
+        if (!control().wordWrap()) r.setWidth(textSize_.width());
+        r.setHeight(textSize_.height());
+        if (control().wordWrap()) return r;
+        // Pushed right, as far as needed, by the label before it on its line whose text has
+        // grown into it.
+        const forms::Control* before = lineBefore();
+        const auto* w = before ? dynamic_cast<const QWidget*>(viewOf(*before)) : nullptr;
+        if (w && before->visible() && w->geometry().right() >= r.left()) {
+            r.moveLeft(w->geometry().right() + 1 + fontMetrics().horizontalAdvance(' '));
+        }
+        return r;
+    }
+
+    // The labels after it on its line follow a change of its width; a wrapped label on the
+    // window itself makes the window as high as its lines need.
+    void placed(Props props) override {
+        if (!(props & (prop(Prop::Caption) | prop(Prop::Font) | prop(Prop::Visible)))) return;
+        auto* form = dynamic_cast<FormView*>(window());
+        if (form && control().autoSize() && control().parent() == &control().form() &&
+            (wrapAt_ || grewWindow_)) {
+            form->makeRoomDown(wrapAt_ ? geometry().bottom() + 1 + control().top() / 2 : 0);
+            grewWindow_ = wrapAt_ != 0;
+        }
+        for (forms::Control* after : lineAfter()) {
+            if (View* view = viewOf(*after)) view->sync(prop(Prop::Bounds));
+        }
+    }
+
+    virtual QColor textColor() const { return toQt(control().font().color); }
+
+    // An empty label draws nothing, not even its colour: it hides nothing beneath it.
+    void draw(QPainter& painter) const override {
+        if (control().caption().empty()) return;
+        if (control().color() != forms::clNone) {
+            painter.fillRect(rect(), toQt(control().color()));
+        }
+        painter.setFont(drawn_);
+        painter.setPen(isEnabled() ? textColor()
+                                   : palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(rect(), flags(), text());
+    }
+
+private:
+    // The auto-sized one-line labels on this one's line, in the design's left-to-right order: a
+    // line is the labels of one parent with the same top, so that a heading above a row of
+    // values, or a label drawn a few pixels lower, is never on it. Lines of more than one label
+    // are in the main window (its headings, its numbers with their units and the job beside
+    // them, the equipment rows), the bank, the software shop, the price window and the speed
+    // window; only the main window's numbers grow into their neighbours at play ("100000" into
+    // its "mb", a big sum into its "$").
+    std::vector<forms::Control*> line() const {
+        std::vector<forms::Control*> found;
+        for (forms::Control* c : control().parent()->children()) {
+            const bool label = c->kind() == Kind::Label || c->kind() == Kind::Link;
+            if (label && c->autoSize() && !c->wordWrap() && c->top() == control().top()) {
+                found.push_back(c);
+            }
+        }
+        std::stable_sort(
+            found.begin(), found.end(),
+            [](const forms::Control* a, const forms::Control* b) { return a->left() < b->left(); });
+        return found;
+    }
+
+    // The label just before this one on its line, whose text may grow into it; a label at the
+    // same left is neither before nor after it.
+    const forms::Control* lineBefore() const {
+        const forms::Control* before = nullptr;
+        for (const forms::Control* c : line()) {
+            if (c->left() < control().left()) before = c;
+        }
+        return before;
+    }
+
+    // The labels after this one on its line, to be placed again in their order when it grows.
+    std::vector<forms::Control*> lineAfter() const {
+        std::vector<forms::Control*> after = line();
+        std::erase_if(after,
+                      [this](const forms::Control* c) { return c->left() <= control().left(); });
+        return after;
+    }
+
+    // Measured as the toolkit measures an empty label: as a blank.
+    QString text() const {
+        QString t = toQt(control().caption());
+        return t.isEmpty() ? QStringLiteral(" ") : t;
+    }
+
+    int flags() const {
+        int f = Qt::AlignTop | Qt::TextExpandTabs;
+        if (wrapAt_) f |= Qt::TextWordWrap;
+        switch (control().alignment()) {
+            case forms::Align::Left:
+                return f | Qt::AlignLeft;
+            case forms::Align::Right:
+                return f | Qt::AlignRight;
+            case forms::Align::Center:
+                return f | Qt::AlignHCenter;
+        }
+        return f;
+    }
+
+    // The text's size, where it wraps and the font it is drawn in. A label wraps at its width
+    // if it wraps; one that wraps at a fixed size is drawn condensed as far as its lines need to
+    // fit its height. A label told to wrap at its window's edge (the messenger's note) wraps where
+    // it would run out of the window, as far from its right edge as it stands from the left.
+    QSize measure() {
+        drawn_ = font();
+        wrapAt_ = control().wordWrap() ? std::max(control().width(), 1) : 0;
+        const QSize line = textSize(1 << 20);
+        const forms::Form& form = control().form();
+        const int right = form.clientWidth();
+        if (!wrapAt_ && control().autoSize() && control().wrapsAtWindowEdge() &&
+            control().left() + line.width() > right && right > 2 * control().left()) {
+            wrapAt_ = right - 2 * control().left();
+        }
+        if (!wrapAt_) return line;
+        for (int stretch = 100; !control().autoSize() && stretch > ClassicStyle::kMinStretch &&
+                                textSize(wrapAt_).height() > control().height();) {
+            stretch -= 5;
+            drawn_.setStretch(stretch);
+        }
+        return textSize(wrapAt_);
+    }
+
+    QSize textSize(int width) const {
+        return QFontMetrics(drawn_)
+            .boundingRect(QRect(0, 0, width, 1 << 20), flags(), text())
+            .size();
+    }
+
+    QSize textSize_;
+    QFont drawn_;
+    int wrapAt_ = 0;  // 0: one line
+    bool grewWindow_ = false;
+};
+
+// A hyperlink label: blue and underlined, red while the pointer is over it; a click is the
+// control's click (which opens its address).
+class LinkView : public LabelView {
+public:
+    LinkView(forms::Control& control, QWidget* parent, Input& input)
+        : LabelView(control, parent, input) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void syncOwn(Props props) override {
+        if (has(props, Prop::Font)) {
+            QFont f = font();
+            f.setUnderline(true);
+            setFont(f);
+        }
+        LabelView::syncOwn(props);
+    }
+
+    QColor textColor() const override { return pointed_ ? Qt::red : Qt::blue; }
+
+    void enterEvent(QEnterEvent*) override { point(true); }
+    void leaveEvent(QEvent*) override { point(false); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            postClick(true);
+        }
+    }
+
+private:
+    void point(bool on) {
+        pointed_ = on;
+        redraw();
+    }
+
+    bool pointed_ = false;
+};
+
+}  // namespace
+
+const ViewMaker kLabelView = makeView<LabelView>;
+const ViewMaker kLinkView = makeView<LinkView>;
+
+}  // namespace qtui
