@@ -33,6 +33,8 @@ public:
     virtual void messageClosed(MessageBox& box) = 0;
     virtual void dialogOpened(Dialog& dialog) = 0;
     virtual void dialogClosed(Dialog& dialog) = 0;
+    // The game has read or written in full the file the player chose in a file dialog.
+    virtual void fileUsed(const std::string& /*path*/) {}
 
     // Sound and music. Returns the empty text on success, or the device's failure text.
     virtual std::string media(MediaPlayer& player, MediaOp op) = 0;

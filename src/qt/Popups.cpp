@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -25,6 +27,8 @@
 #include <array>
 #include <cmath>
 
+#include "forms/Form.h"
+#include "qt/FileDialog.h"
 #include "qt/Owner.h"
 #include "qt/Style.h"
 
@@ -147,14 +151,13 @@ QString savesFolder() {
 }
 
 QDialog* fileDialogFor(forms::Dialog& dialog, QString& folder) {
-    const bool save = dialog.kind == forms::Dialog::Kind::Save;
     if (folder.isEmpty()) folder = savesFolder();
-    auto* widget =
-        new QFileDialog(nullptr, qtui::toQt(dialog.title), folder, filterFor(dialog.filter));
-    widget->setOption(QFileDialog::DontUseNativeDialog);
-    widget->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    widget->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!dialog.fileName.empty()) widget->selectFile(qtui::toQt(dialog.fileName));
+    auto* widget = new FileDialog(qtui::toQt(dialog.title), folder, filterFor(dialog.filter),
+                                  dialog.kind == forms::Dialog::Kind::Save);
+    // The last name chosen in it, in that folder: its own folder may be one where it failed.
+    if (!dialog.fileName.empty()) {
+        widget->selectFile(QFileInfo(qtui::toQt(dialog.fileName)).fileName());
+    }
     return widget;
 }
 
@@ -168,24 +171,30 @@ double pixelsPerPoint() {
 class FontChooser : public QDialog {
 public:
     explicit FontChooser(const forms::Font& font) : charset_(font.charset) {
-        setWindowTitle(QStringLiteral("Font"));
+        setWindowTitle(QStringLiteral("Шрифт"));
         QFont start = qtui::toQt(font);
         start.setPointSizeF(font.height / pixelsPerPoint());
         fonts_ = new QFontDialog(start, this);
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts_->setSizeGripEnabled(false);
+        // Esc in the font lists closes Qt's dialog within this one: it answers for the whole.
+        connect(fonts_, &QDialog::finished, this, &QDialog::done);
         colors_ = new QComboBox(this);
         fillColors(qtui::toQt(font.color));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* colorLabel = new QLabel(QStringLiteral("&Цвет:"), this);
+        colorLabel->setBuddy(colors_);
         auto* colorRow = new QHBoxLayout;
-        colorRow->addWidget(new QLabel(QStringLiteral("Color:"), this));
+        colorRow->addWidget(colorLabel);
         colorRow->addWidget(colors_, 1);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(fonts_);
         layout->addLayout(colorRow);
         layout->addWidget(buttons);
+        showCyrillic();
     }
 
     forms::Font chosen() const {
@@ -203,29 +212,46 @@ public:
     }
 
 private:
+    // The fonts that have Russian letters, with a Russian sample: the game writes Russian. Qt's
+    // dialog changes its writing system only when the player picks one from its list.
+    void showCyrillic() {
+        auto* systems = fonts_->findChild<QComboBox*>();
+        const int cyrillic =
+            systems ? systems->findText(QFontDatabase::writingSystemName(QFontDatabase::Cyrillic))
+                    : -1;
+        if (cyrillic >= 0) {
+            systems->setCurrentIndex(cyrillic);
+            emit systems->activated(cyrillic);
+        }
+        if (auto* sample =
+                fonts_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+            sample->setText(QStringLiteral("АаБбЮюЯя"));
+        }
+    }
+
     void fillColors(const QColor& current) {
         static const std::array<std::pair<const char*, QRgb>, 16> kStandard{{
-            {"Black", 0x000000},
-            {"Maroon", 0x800000},
-            {"Green", 0x008000},
-            {"Olive", 0x808000},
-            {"Navy", 0x000080},
-            {"Purple", 0x800080},
-            {"Teal", 0x008080},
-            {"Gray", 0x808080},
-            {"Silver", 0xC0C0C0},
-            {"Red", 0xFF0000},
-            {"Lime", 0x00FF00},
-            {"Yellow", 0xFFFF00},
-            {"Blue", 0x0000FF},
-            {"Fuchsia", 0xFF00FF},
-            {"Aqua", 0x00FFFF},
-            {"White", 0xFFFFFF},
+            {"Чёрный", 0x000000},
+            {"Бордовый", 0x800000},
+            {"Зелёный", 0x008000},
+            {"Оливковый", 0x808000},
+            {"Тёмно-синий", 0x000080},
+            {"Фиолетовый", 0x800080},
+            {"Сине-зелёный", 0x008080},
+            {"Серый", 0x808080},
+            {"Серебристый", 0xC0C0C0},
+            {"Красный", 0xFF0000},
+            {"Салатовый", 0x00FF00},
+            {"Жёлтый", 0xFFFF00},
+            {"Синий", 0x0000FF},
+            {"Малиновый", 0xFF00FF},
+            {"Голубой", 0x00FFFF},
+            {"Белый", 0xFFFFFF},
         }};
-        for (auto [name, rgb] : kStandard) addColor(QString::fromLatin1(name), QColor(rgb));
+        for (auto [name, rgb] : kStandard) addColor(QString::fromUtf8(name), QColor(rgb));
         int at = colors_->findData(current);
         if (at < 0) {
-            addColor(QStringLiteral("Custom"), current);
+            addColor(QStringLiteral("Другой"), current);
             at = colors_->count() - 1;
         }
         colors_->setCurrentIndex(at);
@@ -270,16 +296,13 @@ std::function<void(forms::Application&)> answerOf(QDialog& widget, forms::Dialog
     return {};
 }
 
-// `folder`: where the file dialogs open, the folder of the file last chosen in one.
+// `folder`: where the file dialogs open.
 QDialog* dialogFor(forms::Dialog& dialog, Input& input, QString& folder) {
     QDialog* widget = nullptr;
     switch (dialog.kind) {
         case forms::Dialog::Kind::Open:
         case forms::Dialog::Kind::Save:
             widget = fileDialogFor(dialog, folder);
-            QObject::connect(
-                static_cast<QFileDialog*>(widget), &QFileDialog::fileSelected,
-                [&folder](const QString& file) { folder = QFileInfo(file).absolutePath(); });
             break;
         case forms::Dialog::Kind::Font:
             widget = new FontChooser(dialog.font);
@@ -299,6 +322,18 @@ QDialog* dialogFor(forms::Dialog& dialog, Input& input, QString& folder) {
     return widget;
 }
 
+// The size it opens with and no other, as the system's boxes and dialogs keep theirs: the size it
+// asks for, within the screen with its frame.
+void keepSize(QDialog& widget) {
+    QSize size = widget.sizeHint();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize frame(forms::Form::kFrameWidth, forms::Form::kFrameHeight);
+        size = size.boundedTo(screen->availableSize() - frame);
+    }
+    widget.setFixedSize(size.expandedTo(widget.minimumSizeHint()));
+    widget.setSizeGripEnabled(false);
+}
+
 }  // namespace
 
 Popups::Popups(Input& input) : input_(input) {}
@@ -312,6 +347,7 @@ void Popups::show(QDialog* widget, forms::PlatformView*& view) {
     if (staysOnTop(owner)) widget->setWindowFlag(Qt::WindowStaysOnTopHint);
     setOwner(*widget, owner);
     widget->setWindowModality(Qt::ApplicationModal);
+    keepSize(*widget);
     widget->show();
     // In the middle of the screen, as the system's message boxes stand.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -332,6 +368,9 @@ void Popups::open(forms::Dialog& dialog) {
     show(dialogFor(dialog, input_, fileFolder_), dialog.view);
 }
 void Popups::close(forms::Dialog& dialog) { close(dialog.view); }
+void Popups::fileUsed(const std::string& path) {
+    fileFolder_ = QFileInfo(qtui::toQt(path)).absolutePath();
+}
 
 void Popups::reshowHidden() {
     for (const auto& open : open_) {

@@ -53,6 +53,7 @@ public:
     void messageClosed(forms::MessageBox& box) override;
     void dialogOpened(forms::Dialog& dialog) override;
     void dialogClosed(forms::Dialog& dialog) override;
+    void fileUsed(const std::string& path) override { popups_.fileUsed(path); }
     std::string media(forms::MediaPlayer& player, forms::MediaOp op) override;
     bool openAddress(const std::string& address) override;
     bool launch(const std::string& program) override;

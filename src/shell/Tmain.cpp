@@ -246,6 +246,9 @@ void Tmain::designEquipment() {
 void Tmain::designDialogs() {
     FontDialog1.kind = forms::Dialog::Kind::Font;
     ColorDialog1.kind = forms::Dialog::Kind::Color;
+    // The colour dialog opens on the panel's colour: at first the one it is drawn in, then the
+    // one last chosen, which the panel took.
+    ColorDialog1.color = Panel1.color();
     OpenDialog1.kind = forms::Dialog::Kind::Open;
     OpenDialog1.title = "Загрузка игры(сейв не вскрывать)";
     OpenDialog1.filter = kFileFilter;
@@ -445,6 +448,7 @@ void Tmain::saveGame() {
     if (!state::writeTextFile(SaveDialog1.fileName, Memo1.lines())) {
         throw forms::Failure("Cannot create file " + fullName(SaveDialog1.fileName));
     }
+    windows_.app().platform().fileUsed(SaveDialog1.fileName);
     StatusBar1.setPanelText(0, "сохранена");
 }
 
@@ -457,6 +461,7 @@ void Tmain::loadGame(const std::string& fileName) {
     Timer1.setInterval(state::toInt(lineAt(lines, 4)));
     std::size_t index = 5;
     for (forms::Label* slot : state_.equipment()) slot->setCaption(lineAt(lines, index++));
+    windows_.app().platform().fileUsed(fileName);
     StatusBar1.setPanelText(0, "загружена");
 }
 
@@ -500,6 +505,7 @@ void Tmain::loadRunningLine() {
     if (!windows_.app().runDialog(OpenDialog1)) return;
     Label20.setCaption(withLineBreaks(readFile(OpenDialog1.fileName)));
     Label20.setLeft(kLineStartLeft);
+    windows_.app().platform().fileUsed(OpenDialog1.fileName);
 }
 
 void Tmain::toggleMusic() {

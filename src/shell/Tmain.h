@@ -143,7 +143,8 @@ private:
     void toggleMusic();
 
     // Save: the buffer's header line and the twelve current values into Memo1, then the save
-    // dialog and the file. Load: the open dialog's file into Memo1 and the fields.
+    // dialog and the file. Load: the open dialog's file into Memo1 and the fields. A file read
+    // or written in full is told to the platform (the window's file dialogs open in its folder).
     void saveGame();
     void loadGame(const std::string& fileName);
 

@@ -106,6 +106,13 @@ TEST_F(MainWindow, ColourGoesToThePanelAndItsLabelsButNotToTheButtons) {
     }
 }
 
+// The colour dialog opens on the panel's colour: its design colour, then the colour last chosen.
+TEST_F(MainWindow, ColourDialogOpensOnThePanelsColour) {
+    play({"menu main.N5", "cancel"});
+    EXPECT_EQ(main().ColorDialog1.color, forms::clMenu);
+    EXPECT_EQ(main().Panel1.color(), forms::clMenu);
+}
+
 TEST_F(MainWindow, StayOnTopChangesTheEightWindowsTogetherAndNoOther) {
     play({"menu main.StayOnTop1"});
     using game::WindowId;

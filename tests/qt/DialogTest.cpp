@@ -1,19 +1,38 @@
 // System dialogs: shown without blocking, application-modal, and answered through the loop.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSizeGrip>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <functional>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "QtRig.h"
+#include "app/Game.h"
+#include "shell/Tmain.h"
 
 namespace {
 
@@ -71,6 +90,19 @@ TEST(DialogTest, FontDialogGivesBackTheFontItWasOpenedOn) {
     EXPECT_EQ(font.charset, forms::kRussianCharset);
 }
 
+// Esc where the focus is, in the font lists too, cancels the whole font dialog.
+TEST(DialogTest, EscInTheFontListsCancelsTheFontDialog) {
+    qttest::Rig rig;
+    forms::Dialog dialog;
+    dialog.kind = forms::Dialog::Kind::Font;
+    QTimer::singleShot(100, [] {
+        auto* fonts = QApplication::activeModalWidget()->findChild<QFontDialog*>();
+        ASSERT_NE(fonts, nullptr);
+        QTest::keyClick(fonts->focusWidget() ? fonts->focusWidget() : fonts, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(rig.app.runDialog(dialog));
+}
+
 TEST(DialogTest, ACancelledDialogAnswersNothing) {
     qttest::Rig rig;
     forms::Dialog dialog;
@@ -83,37 +115,44 @@ TEST(DialogTest, ACancelledDialogAnswersNothing) {
 }
 
 // The file dialogs open in the player's saved-games folder, made on demand, then in the folder of
-// the file last chosen.
-TEST(DialogTest, FileDialogsOpenWhereTheLastSavedGameWas) {
+// the file last saved or loaded: a save that failed (no such folder, as /proc refuses a file)
+// leaves the dialogs where they were.
+TEST(DialogTest, FileDialogsOpenWhereAGameWasLastSavedOrLoaded) {
     QTemporaryDir data;
     QTemporaryDir elsewhere;
     ASSERT_TRUE(data.isValid() && elsewhere.isValid());
     const QByteArray before = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     qttest::Rig rig;
+    game::Game game{rig.app};
+    // The main window's rules without the window: no window shown, no clock, no timer.
+    game::Tmain& main = rig.add<game::Tmain>(game);
     struct Case {
+        forms::MenuItem& item;  // save or load
         QString opensIn;
         QString answer;
     };
     const QString saves = data.path() + "/zubrix/saves";
     const Case cases[] = {
-        {saves, elsewhere.path() + "/first.sav"},
-        {elsewhere.path(), saves + "/second.sav"},
-        {saves, {}},
+        {main.N19, saves, elsewhere.path() + "/first.sav"},
+        {main.N19, elsewhere.path(), elsewhere.path() + "/no-folder/second.sav"},  // fails
+        {main.N18, elsewhere.path(), elsewhere.path() + "/first.sav"},
+        {main.N19, elsewhere.path(), saves + "/third.sav"},
+        {main.N18, saves, saves + "/third.sav"},
     };
     for (const Case& c : cases) {
-        forms::Dialog dialog;
-        dialog.kind = forms::Dialog::Kind::Save;
-        dialog.filter = "All|*.*";
         QTimer::singleShot(100, [&c] {
             QFileDialog* files = openDialog<QFileDialog>();
             ASSERT_NE(files, nullptr);
-            EXPECT_EQ(files->directory().absolutePath(), c.opensIn);
+            EXPECT_EQ(files->directory().absolutePath(), c.opensIn) << c.answer.toStdString();
             auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-            name->setText(c.answer.isEmpty() ? QStringLiteral("third.sav") : c.answer);
+            name->setText(c.answer);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        EXPECT_TRUE(rig.app.runDialog(dialog));
+        QTimer::singleShot(400, [] {  // the failure's error box
+            if (auto* box = openDialog<QMessageBox>()) box->accept();
+        });
+        rig.app.dispatch(c.item.onClick);
     }
     EXPECT_TRUE(QFileInfo(saves).isDir());
     qputenv("XDG_DATA_HOME", before);
@@ -126,6 +165,240 @@ TEST(DialogTest, QtSpeaksRussianAndKeepsItsSettingsForTheRun) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString used = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
     EXPECT_FALSE(used.startsWith(config)) << used.toStdString();
+}
+
+// A dialog of the given kind opened with the game's filter; `look` runs on the Qt dialog once it
+// is up, and answers it.
+void openAndLook(qttest::Rig& rig, forms::Dialog::Kind kind,
+                 const std::function<void(QDialog&)>& look) {
+    forms::Dialog dialog;
+    dialog.kind = kind;
+    dialog.filter = "All|*.*";
+    dialog.font = {"Courier", 11,    false,         false,
+                   false,     false, forms::clTeal, forms::kRussianCharset};
+    QTimer::singleShot(100, [&look] {
+        auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        look(*open);
+        open->reject();
+    });
+    rig.app.runDialog(dialog);
+}
+
+// The texts a dialog writes of its own: title, labels, group titles, buttons and their hints,
+// column headings (not what it lists: names of files, fonts, folders).
+QStringList ownTexts(const QDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text() << button->toolTip();
+    }
+    for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        for (int i = 0; header->model() && i < header->count(); ++i) {
+            texts << header->model()->headerData(i, header->orientation()).toString();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList withLatinLetters(const QStringList& texts) {
+    static const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
+    // Words that a Russian system writes in Latin letters as well.
+    static const QStringList kKept{QStringLiteral("OK"), QStringLiteral("&HTML:")};
+    QStringList found;
+    for (const QString& text : texts) {
+        if (text.contains(kLatin) && !kKept.contains(text)) found << text;
+    }
+    return found;
+}
+
+// Every text Qt's dialogs write of their own is Russian: the font dialog's colour names, its
+// writing system and its sample too.
+TEST(DialogTest, TheDialogsSpeakRussian) {
+    qttest::Rig rig;
+    for (auto kind : {forms::Dialog::Kind::Open, forms::Dialog::Kind::Save,
+                      forms::Dialog::Kind::Font, forms::Dialog::Kind::Color}) {
+        openAndLook(rig, kind, [kind](QDialog& open) {
+            EXPECT_EQ(withLatinLetters(ownTexts(open)), QStringList())
+                << static_cast<int>(kind) << ": " << ownTexts(open).join(" | ").toStdString();
+        });
+    }
+    openAndLook(rig, forms::Dialog::Kind::Font, [](QDialog& open) {
+        QStringList choices;
+        for (const QComboBox* box : open.findChildren<QComboBox*>()) {
+            for (int i = 0; i < box->count(); ++i) choices << box->itemText(i);
+        }
+        EXPECT_EQ(withLatinLetters(choices), QStringList()) << choices.join(" | ").toStdString();
+        EXPECT_TRUE(choices.contains("Бордовый") && choices.contains("Любая"));
+        const auto* system = open.findChild<QFontDialog*>()->findChild<QComboBox*>();
+        EXPECT_EQ(system->currentText(), "Кириллица");
+        const auto* sample = open.findChild<QLineEdit*>("qt_fontDialog_sampleEdit");
+        ASSERT_NE(sample, nullptr);
+        EXPECT_EQ(withLatinLetters({sample->text()}), QStringList())
+            << sample->text().toStdString();
+    });
+}
+
+// The file list: sizes, types and dates as a Russian system writes them, whatever the process's
+// locale, and every column as wide as its texts.
+TEST(DialogTest, TheFileListWritesSizesAndDatesTheRussianWayInColumnsWideEnough) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile saved(folder.filePath("game.sav"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(QByteArray(1500, 'x'));
+    ASSERT_TRUE(saved.flush());
+    ASSERT_TRUE(saved.setFileTime(QDateTime(QDate(2026, 12, 25), QTime(8, 16)),
+                                  QFileDevice::FileModificationTime));
+    saved.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("saves"));
+    qttest::Rig rig;
+    rig.platform.fileUsed(saved.fileName().toStdString());
+    openAndLook(rig, forms::Dialog::Kind::Open, [](QDialog& open) {
+        auto* list = open.findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel& rows = *list->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows.rowCount(list->rootIndex()) == 2; }));
+        QTest::qWait(100);  // the files' details come after their names
+        const auto text = [&](int row, int column) {
+            return rows.index(row, column, list->rootIndex()).data().toString();
+        };
+        const auto line = [&](int row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column) cells << text(row, column);
+            return cells.join(" | ").toStdString();
+        };
+        // Folders first.
+        EXPECT_EQ(line(0), "saves |  | Папка с файлами | " + text(0, 3).toStdString());
+        EXPECT_EQ(line(1), "game.sav | 2 КБ | Файл «SAV» | 25.12.2026 08:16");
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < rows.columnCount(list->rootIndex()); ++column) {
+                const QModelIndex cell = rows.index(row, column, list->rootIndex());
+                EXPECT_GE(list->header()->sectionSize(column), list->sizeHintForIndex(cell).width())
+                    << cell.data().toString().toStdString();
+            }
+        }
+    });
+}
+
+// The save dialog takes the name as typed: it asks nothing before replacing a file and adds no
+// extension, as the game's own dialogs do (a recording has no answer to such a question).
+TEST(DialogTest, TheSaveDialogTakesANameAsTypedWithoutAQuestion) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile existing(folder.filePath("game.sav"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    qttest::Rig rig;
+    for (const QString& name : {existing.fileName(), folder.filePath("game")}) {
+        forms::Dialog dialog;
+        dialog.kind = forms::Dialog::Kind::Save;
+        dialog.filter = "All|*.*";
+        QTimer::singleShot(100, [&name] {
+            auto* edit = openDialog<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QTimer::singleShot(400, [] {
+            if (auto* question = openDialog<QMessageBox>()) {
+                ADD_FAILURE() << "asked: " << question->text().toStdString();
+                question->accept();
+            }
+        });
+        EXPECT_TRUE(rig.app.runDialog(dialog));
+        EXPECT_EQ(QString::fromStdString(dialog.fileName), name);
+    }
+}
+
+// Files opened in a folder, as the kernel reports them.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles() { close(fd_); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    QStringList names() const {
+        QStringList out;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && !(event->mask & IN_ISDIR)) out << QString(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens the open dialog in `folder`, waits until its list shows `rows` entries (at least) with
+// all their details, draws it and cancels it.
+void browse(qttest::Rig& rig, const QString& folder, int rows) {
+    rig.platform.fileUsed(folder.toStdString() + "/any");
+    openAndLook(rig, forms::Dialog::Kind::Open, [rows](QDialog& open) {
+        auto* list = open.findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel& model = *list->model();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount(list->rootIndex()) >= rows; }));
+        QTest::qWait(200);
+        list->scrollToBottom();
+        open.grab();
+    });
+}
+
+// The file dialog never reads a file to choose its icon or type: Qt's own guess reads a file's
+// first bytes, which in /proc/kmsg waits for ever on the game's only thread.
+TEST(DialogTest, TheFileListReadsNoFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"notes", "game.sav", "picture.png"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Memo1\r\n101\r\n");
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+    qttest::Rig rig;
+    OpenedFiles opened(folder.path());
+    browse(rig, folder.path(), 3);
+    EXPECT_EQ(opened.names().join(' ').toStdString(), "");
+}
+
+TEST(DialogTest, TheFileDialogOpensAndClosesInProc) {
+    qttest::Rig rig;
+    browse(rig, QStringLiteral("/proc"), 20);
+}
+
+// A box's or dialog's frame cannot be dragged to another size nor maximised.
+void expectFixed(const QDialog& open) {
+    EXPECT_EQ(open.minimumSize(), open.size()) << open.windowTitle().toStdString();
+    EXPECT_EQ(open.maximumSize(), open.size()) << open.windowTitle().toStdString();
+    EXPECT_FALSE(open.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (const QSizeGrip* grip : open.findChildren<QSizeGrip*>()) {
+        EXPECT_FALSE(grip->isVisibleTo(&open)) << open.windowTitle().toStdString();
+    }
+}
+
+TEST(DialogTest, BoxesAndDialogsHaveAFixedSize) {
+    qttest::Rig rig;
+    for (auto kind : {forms::Dialog::Kind::Open, forms::Dialog::Kind::Save,
+                      forms::Dialog::Kind::Font, forms::Dialog::Kind::Color}) {
+        openAndLook(rig, kind, expectFixed);
+    }
+    QTimer::singleShot(100, [] {
+        auto* box = openDialog<QMessageBox>();
+        ASSERT_NE(box, nullptr);
+        expectFixed(*box);
+        box->accept();
+    });
+    rig.app.information("Окну преданы стандартные рвзмеры");
 }
 
 }  // namespace
