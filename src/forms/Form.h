@@ -82,7 +82,9 @@ private:
 
     Application& app_;
     std::vector<Control*> controls_;
-    Border border_ = Border::Sizeable;
+    // Fixed unless a design makes it sizeable: every window of the game is laid out for the one
+    // size it is given.
+    Border border_ = Border::Single;
     bool maximizeBox_ = true;
     bool centered_ = false;
     bool stayOnTop_ = false;

@@ -504,6 +504,14 @@ TEST_F(WindowsTable, EveryControlHasItsDesignValues) {
     if (known) std::cout << "[  known   ] " << known << " rows marked known\n";
 }
 
+// No window can be dragged to another size or maximised: each is laid out for the one size it is
+// given, whether its design gives it a fixed frame or says nothing of it.
+TEST_F(WindowsTable, NoWindowCanBeResized) {
+    for (const auto& w : session_->game().windows()) {
+        EXPECT_NE(w->border(), forms::Border::Sizeable) << w->name();
+    }
+}
+
 // The windows have no control beyond those of the design.
 TEST_F(WindowsTable, EveryControlIsInTheTable) {
     std::set<std::string> listed;

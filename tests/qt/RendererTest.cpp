@@ -72,6 +72,20 @@ TEST_F(MainWindowTest, WindowsStandAtTheirFramesPlaceWithTheirClientSize) {
     EXPECT_EQ(windowOf(form1)->windowTitle(), QString("Введите имя:"));
 }
 
+// A window's frame keeps the size the game gives it: neither the player's drag nor the maximise
+// button changes it, on a window of a fixed border (the main window) as on one of a border left
+// to the default (the start window).
+TEST_F(MainWindowTest, WindowsHaveAFixedSizeAndNoMaximiseButton) {
+    for (const forms::Form* form :
+         {static_cast<forms::Form*>(&form1), static_cast<forms::Form*>(&main)}) {
+        const qtui::FormView* window = windowOf(*form);
+        EXPECT_EQ(window->minimumSize(), window->size()) << form->name();
+        EXPECT_EQ(window->maximumSize(), window->size()) << form->name();
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << form->name();
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << form->name();
+    }
+}
+
 TEST_F(MainWindowTest, FontsAndColoursAreTheDesignsLookAlikes) {
     const QWidget* money = widgetOf(main.money);
     EXPECT_EQ(money->font().family(), "Liberation Mono");
