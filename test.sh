@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests in four configurations at once, warnings
+# Installs what is missing, builds the game and its tests in six configurations at once, warnings
 # as errors: build/ (the default, with the benchmarks), build-asan/ (ASan+UBSan), build-release/
-# (Release with GCC, as a packager builds it) and build-clang/ (Release with clang), and beside
-# them the fuzzing harnesses (build-fuzz/, clang) and the sound's and event loop's tests under
-# ThreadSanitizer (build-tsan/). Runs every build's tests with ctest, the end-to-end and long
-# ones (labels e2e, long) in the sanitizer build alone; then scripts/lint.sh and fuzz/run.sh,
-# which fuzzes each harness for 30 seconds. A build that fails shows the end of
+# (Release with GCC, as a packager builds it), build-clang/ (Release with clang) and build-web/
+# (WebAssembly with emscripten: the scenarios under Node.js, the page in headless Chromium), and
+# beside them the fuzzing harnesses (build-fuzz/, clang) and the sound's and event loop's tests
+# under ThreadSanitizer (build-tsan/). Runs every build's tests with ctest, the end-to-end and
+# long ones (labels e2e, long) in the sanitizer build alone; then scripts/lint.sh and
+# fuzz/run.sh, which fuzzes each harness for 30 seconds. A build that fails shows the end of
 # its log, and the other builds' tests still run. Exits non-zero on any failure.
 # No display is needed: the renderer's tests draw off screen and the end-to-end tests start an X
 # server of their own (Xvfb).
@@ -15,7 +16,7 @@ cd "$(dirname "$0")"
 export LC_ALL=C.UTF-8
 scripts/setup.sh
 
-presets=(default asan release clang tsan)
+presets=(default asan release clang tsan web)
 # The end-to-end and long tests run only here, where a fault shows best.
 e2e_preset=asan
 builds=("${presets[@]}")

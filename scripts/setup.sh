@@ -31,6 +31,9 @@ packages=(
     file                # cpack tells the executables of the package by it
     lintian             # checks the package
     libclang-rt-14-dev  # clang's libFuzzer and sanitizer runtimes, for the fuzzing build
+    emscripten          # the web build: the game compiled to WebAssembly
+    node-acorn          # emscripten's link step parses the JavaScript it writes with it
+    chromium            # the browser the web page's end-to-end test drives
 )
 if [[ "${1:-}" == "--lint" ]]; then
     packages+=(clang-format clang-tidy)

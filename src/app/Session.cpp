@@ -20,8 +20,13 @@ void Session::run() {
 
 std::string executableFolder(const std::string& argv0) {
     std::error_code ec;
+#ifdef __EMSCRIPTEN__
+    // There /proc/self/exe is the JavaScript engine: the program is the script argv0 names.
+    std::filesystem::path self = std::filesystem::absolute(argv0, ec);
+#else
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0, ec);
+#endif
     return self.parent_path().string();
 }
 
