@@ -34,6 +34,7 @@ packages=(
     emscripten          # the web build: the game compiled to WebAssembly
     node-acorn          # emscripten's link step parses the JavaScript it writes with it
     chromium            # the browser the web page's end-to-end test drives
+    npm                 # installs the pinned DevTools protocol client (puppeteer-core) for it
 )
 if [[ "${1:-}" == "--lint" ]]; then
     packages+=(clang-format clang-tidy)

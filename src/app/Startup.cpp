@@ -37,9 +37,11 @@ std::optional<std::vector<std::string>> scenarioLines(const std::string& file, s
 // Plays the lines; `atEnd` sees the game as the scenario or the program has left it.
 int play(std::vector<std::string> lines, const std::string& file, const std::string& argv0,
          std::ostream& out, std::ostream& err,
-         const std::function<void(const forms::Application&)>& atEnd) {
+         const std::function<void(const forms::Application&)>& atEnd,
+         const PlatformAround& around = {}) {
     headless::HeadlessPlatform platform(std::move(lines), out);
-    Session session(platform, argv0);
+    std::unique_ptr<forms::Platform> outer = around ? around(platform) : nullptr;
+    Session session(outer ? *outer : platform, argv0);
     try {
         session.createWindows();
         session.run();
@@ -64,6 +66,12 @@ int runScenario(const std::string& file, const std::string& argv0, std::ostream&
     auto lines = scenarioLines(file, err);
     if (!lines) return 2;
     return play(std::move(*lines), file, argv0, out, err, {});
+}
+
+int runScenarioWithin(std::vector<std::string> lines, const std::string& file,
+                      const std::string& argv0, std::ostream& out, std::ostream& err,
+                      const PlatformAround& around) {
+    return play(std::move(lines), file, argv0, out, err, {}, around);
 }
 
 int checkRecording(const std::string& file, const std::string& argv0, std::ostream& out,

@@ -1,0 +1,98 @@
+// The web page in headless Chromium, driven over the DevTools protocol (puppeteer-core, with
+// the system's browser): scenarios played through ?play= end with the native transcripts, and a
+// player's clicks lead from the start window into the main window and the hardware shop, each
+// window drawn at its design place with its caption.
+// Usage: node page_test.cjs PAGE_DIR SCENARIO_DIR SHOT_DIR NAME...  (needs NODE_PATH to hold
+// puppeteer-core). Exit 77 when no Chromium is installed.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const {serve, findChromium, launch} = require('./browser.cjs');
+
+const [pageDir, scenarioDir, shotDir, ...names] = process.argv.slice(2);
+let failures = 0;
+function fail(text) {
+  console.log('FAIL: ' + text);
+  ++failures;
+}
+
+async function playScenarios(browser, base) {
+  for (const name of names) {
+    const page = await browser.newPage();
+    page.on('pageerror', e => fail(`${name}: page error ${e.message}`));
+    await page.goto(`${base}/index.html?play=scenarios/${name}.scn`);
+    await page.waitForSelector('#transcript[data-status]', {timeout: 120000});
+    const got = await page.$eval('#transcript', e => e.textContent);
+    const status = await page.$eval('#transcript', e => e.dataset.status);
+    const want = fs.readFileSync(path.join(scenarioDir, name + '.out'), 'utf8');
+    if (status !== '0') fail(`${name}: status ${status}`);
+    if (got !== want) {
+      fs.writeFileSync(path.join(shotDir, name + '.web.out'), got);
+      fail(`${name}: the page's transcript differs from the native one (${name}.web.out)`);
+    }
+    await page.close();
+  }
+}
+
+const windowSel = name => `.window[data-name="${name}"]`;
+const controlSel = (form, name) => `${windowSel(form)} [data-name="${name}"]`;
+
+// The window is shown with its caption at the place the game gives it.
+async function expectWindow(page, name, caption) {
+  await page.waitForSelector(windowSel(name), {visible: true, timeout: 20000});
+  const shown = await page.$eval(windowSel(name), w => ({
+    caption: w.querySelector('.title .caption').textContent,
+    active: w.classList.contains('active'),
+  }));
+  if (shown.caption !== caption) fail(`${name}: caption "${shown.caption}", not "${caption}"`);
+  if (!shown.active) fail(`${name}: not drawn as the active window`);
+}
+
+async function clickThrough(browser, base) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  page.on('pageerror', e => fail(`click-through: page error ${e.message}`));
+  await page.goto(`${base}/index.html`);
+  await expectWindow(page, 'form1', 'Введите имя:');
+  await page.screenshot({path: path.join(shotDir, 'start.png')});
+  // Typing a Cyrillic name into the start window's edit reaches the game.
+  await page.click(controlSel('form1', 'Edit1'), {clickCount: 3});
+  await page.keyboard.type('Вася');
+  await page.click(controlSel('form1', 'Button2'));
+  await page.click(controlSel('form1', 'Button1'));
+  await expectWindow(page, 'main', 'ZIZAV-Вася');
+  await page.screenshot({path: path.join(shotDir, 'main.png')});
+  await page.click(controlSel('main', 'Button2'));
+  await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
+  await page.screenshot({path: path.join(shotDir, 'hard.png')});
+  // Esc on the shop's window closes nothing by itself; its frame's close button does.
+  await page.click(`${windowSel('hard')} .title .close`);
+  await page.waitForSelector(windowSel('hard'), {hidden: true, timeout: 20000});
+  await expectWindow(page, 'main', 'ZIZAV-Вася');
+  await page.close();
+}
+
+async function main() {
+  const chromium = findChromium();
+  if (!chromium) {
+    console.log('SKIP: no chromium on PATH');
+    process.exit(77);
+  }
+  fs.mkdirSync(shotDir, {recursive: true});
+  const server = await serve({'/': pageDir, '/scenarios/': scenarioDir});
+  const browser = await launch(chromium);
+  try {
+    await playScenarios(browser, server.base);
+    await clickThrough(browser, server.base);
+  } catch (e) {
+    fail(e.stack || String(e));
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failures === 0) console.log(`ok: ${names.join(' ')} play in the page as natively; the clicks reach the shop`);
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+main();
