@@ -26,6 +26,9 @@ EM_JS(void, page_transcript, (const char* text, int status),
       { Module.page.transcript(UTF8ToString(text), status); });
 EM_JS(void, page_recorded, (const char* file), { Module.page.recorded(UTF8ToString(file)); });
 
+// The game being played, for the benchmark's count of timer events.
+forms::Application* running = nullptr;
+
 std::vector<std::string> linesOf(const std::string& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -54,8 +57,10 @@ int playGame(const std::optional<std::string>& recordTo) {
         recorder.emplace(application, recording);
         platform.keepEveryTick();
     }
+    running = &application;
     auto game = app::createGame(application);
     application.run();
+    running = nullptr;
     if (recorder) {
         recorder->finish();
         recording.close();
@@ -65,6 +70,11 @@ int playGame(const std::optional<std::string>& recordTo) {
 }
 
 }  // namespace
+
+// How many timer events the game has fired so far (bench/web).
+extern "C" EMSCRIPTEN_KEEPALIVE double zubrix_timer_events() {
+    return running ? static_cast<double>(running->scheduler().fired()) : 0;
+}
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

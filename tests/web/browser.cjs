@@ -24,8 +24,9 @@ function serve(roots) {
     const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const prefix = Object.keys(roots).filter(p => url.startsWith(p))
       .sort((a, b) => b.length - a.length)[0];
-    const file = prefix && path.join(roots[prefix], path.normalize(url.slice(prefix.length)));
-    if (!file || !file.startsWith(path.resolve(roots[prefix])) || !fs.existsSync(file) ||
+    const root = prefix && path.resolve(roots[prefix]);
+    const file = root && path.join(root, path.normalize(url.slice(prefix.length)));
+    if (!file || !file.startsWith(root) || !fs.existsSync(file) ||
         fs.statSync(file).isDirectory()) {
       res.writeHead(404);
       res.end();

@@ -1,13 +1,15 @@
 // The web page in headless Chromium, driven over the DevTools protocol (puppeteer-core, with
 // the system's browser): scenarios played through ?play= end with the native transcripts, and a
 // player's clicks lead from the start window into the main window and the hardware shop, each
-// window drawn at its design place with its caption.
+// window drawn with its caption as the active one; a game recorded in the page (?record) passes
+// the desktop's check of its recording.
 // Usage: node page_test.cjs PAGE_DIR SCENARIO_DIR SHOT_DIR NAME...  (needs NODE_PATH to hold
 // puppeteer-core). Exit 77 when no Chromium is installed.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const {spawnSync} = require('child_process');
 const {serve, findChromium, launch} = require('./browser.cjs');
 
 const [pageDir, scenarioDir, shotDir, ...names] = process.argv.slice(2);
@@ -73,6 +75,38 @@ async function clickThrough(browser, base) {
   await page.close();
 }
 
+// A game played in the page with ?record, ended by closing the main window: the recording the
+// page offers replays to the same end under zubrix.js --headless --check.
+async function recordAndCheck(browser, base) {
+  const page = await browser.newPage();
+  page.on('pageerror', e => fail(`record: page error ${e.message}`));
+  await page.goto(`${base}/index.html?record`);
+  await expectWindow(page, 'form1', 'Введите имя:');
+  await page.click(controlSel('form1', 'Button2'));
+  await page.click(controlSel('form1', 'Button1'));
+  await expectWindow(page, 'main', 'ZIZAV-Anonymous');
+  await page.click(controlSel('main', 'Button2'));
+  await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
+  await page.click(`${windowSel('hard')} .title .close`);
+  await page.waitForSelector(windowSel('hard'), {hidden: true, timeout: 20000});
+  await new Promise(r => setTimeout(r, 1500));
+  await page.click(`${windowSel('main')} .title .close`);
+  // The farewell box, then the end.
+  await page.waitForSelector('.popup .button', {visible: true, timeout: 20000});
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#recording[download]', {visible: true, timeout: 20000});
+  const recording = await page.evaluate(() => Module.FS.readFile('/recording.scn',
+                                                                  {encoding: 'utf8'}));
+  await page.close();
+  const file = path.join(shotDir, 'recorded.scn');
+  fs.writeFileSync(file, recording);
+  const game = path.join(pageDir, '..', 'zubrix.js');
+  const check = spawnSync(process.execPath, [game, '--headless', '--check', file],
+                          {cwd: shotDir, encoding: 'utf8'});
+  if (check.status !== 0) fail(`record: --check of the recording: ${check.status} ${check.stderr}`);
+  if (!/^# main\.money=/m.test(recording)) fail('record: the recording has no end state');
+}
+
 async function main() {
   const chromium = findChromium();
   if (!chromium) {
@@ -85,13 +119,17 @@ async function main() {
   try {
     await playScenarios(browser, server.base);
     await clickThrough(browser, server.base);
+    await recordAndCheck(browser, server.base);
   } catch (e) {
     fail(e.stack || String(e));
   } finally {
     await browser.close();
     server.close();
   }
-  if (failures === 0) console.log(`ok: ${names.join(' ')} play in the page as natively; the clicks reach the shop`);
+  if (failures === 0) {
+    console.log(`ok: ${names.join(' ')} play in the page as natively; clicks reach the shop; ` +
+                'a recorded game passes its check');
+  }
   process.exit(failures === 0 ? 0 : 1);
 }
 

@@ -231,6 +231,8 @@ var Module = (function () {
   function makeControl(d) {
     const make = makers[d.kind];
     const e = make ? make(d) : el('div');
+    // A click belongs to the innermost control alone, not to the panels around it.
+    e.addEventListener('click', ev => ev.stopPropagation());
     e.classList.add('control', d.kind.toLowerCase());
     e.dataset.name = d.name;
     if (!make) e.addEventListener('click', () => post(`click ${d.id}`));
