@@ -13,18 +13,12 @@
 #ifdef ZUBRIX_HAS_QT
 #include "app/Windowed.h"
 #endif
-#ifdef __EMSCRIPTEN__
-#include "web/Program.h"
-#endif
 
 #ifndef ZUBRIX_VERSION
 #define ZUBRIX_VERSION "unknown"
 #endif
 
 int main(int argc, char** argv) {
-#ifdef __EMSCRIPTEN__
-    web::adoptNodeProcess(argv);
-#endif
     const std::string program = "zubrix";
     const app::ParseResult parsed =
         app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

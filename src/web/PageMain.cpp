@@ -4,6 +4,7 @@
 // transcript goes to the page). The shipped files are in /zubrix, the saved games in the
 // current folder, which the page keeps in the browser's storage.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iostream>
@@ -77,6 +78,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double zubrix_timer_events() {
 }
 
 int main(int argc, char** argv) {
+    // The engine starts with the file mask 0777, which leaves every new file (a saved game)
+    // without permissions, so that it cannot be read back; a page has no process to take a mask
+    // from: the usual one.
+    ::umask(022);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--play") return playScenario(args[1]);
     if (args.size() == 2 && args[0] == "--record") return playGame(args[1]);

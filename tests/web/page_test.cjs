@@ -107,6 +107,59 @@ async function recordAndCheck(browser, base) {
   if (!/^# main\.money=/m.test(recording)) fail('record: the recording has no end state');
 }
 
+async function startGame(page, base) {
+  await page.goto(`${base}/index.html`);
+  await expectWindow(page, 'form1', 'Введите имя:');
+  await page.click(controlSel('form1', 'Button2'));
+  await page.click(controlSel('form1', 'Button1'));
+  await expectWindow(page, 'main', 'ZIZAV-Anonymous');
+}
+
+async function pickMenu(page, entry, item) {
+  const bar = await page.$$(`${windowSel('main')} .menubar .entry`);
+  for (const e of bar) {
+    if ((await e.evaluate(x => x.textContent)) === entry) await e.click();
+  }
+  const [row] = await page.$$(`xpath/.//div[contains(@class,"item")][.//span[.="${item}"]]`);
+  await row.click();
+  await page.waitForSelector('.popup', {visible: true});
+}
+
+// A game saved from the page's file dialog is kept in the browser's storage across a reload,
+// listed by the dialog, and exported as the file the game wrote: its lines in Windows-1251,
+// each ended by CR LF.
+async function saveExportReload(browser, base) {
+  const page = await browser.newPage();
+  page.on('pageerror', e => fail(`save: page error ${e.message}`));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: shotDir});
+  await startGame(page, base);
+  await pickMenu(page, 'Игра', 'Сохранить');
+  await page.type('.popup .edit', 'игра Васи.sav');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.popup', {hidden: true});
+  const savedAt = Date.now();
+  await page.waitForFunction(t => Number(document.body.dataset.persisted) > t, {}, savedAt);
+  const saved = await page.evaluate(() => Array.from(Module.FS.readFile('игра Васи.sav')));
+  await page.reload();
+  await startGame(page, base);
+  await pickMenu(page, 'Игра', 'Загрузить');
+  const listed = await page.$$eval('.popup .files option', o => o.map(x => x.textContent));
+  if (!listed.includes('игра Васи.sav')) fail(`save: after a reload the dialog lists ${listed}`);
+  await page.select('.popup .files', 'игра Васи.sav');
+  const [exportButton] = await page.$$('xpath/.//button[.="Экспорт"]');
+  await exportButton.click();
+  const exported = path.join(shotDir, 'игра Васи.sav');
+  for (let i = 0; i < 100 && !fs.existsSync(exported); ++i) await new Promise(r => setTimeout(r, 100));
+  const bytes = fs.existsSync(exported) ? fs.readFileSync(exported) : Buffer.alloc(0);
+  if (!bytes.equals(Buffer.from(saved))) fail('save: the exported file is not the saved one');
+  const lines = bytes.toString('latin1').split('\r\n');
+  if (lines.length !== 14 || lines[13] !== '' || /\n/.test(lines.join(''))) {
+    fail(`save: the saved game has not 13 lines ended by CR LF: ${JSON.stringify(lines)}`);
+  }
+  await page.close();
+}
+
 async function main() {
   const chromium = findChromium();
   if (!chromium) {
@@ -120,6 +173,7 @@ async function main() {
     await playScenarios(browser, server.base);
     await clickThrough(browser, server.base);
     await recordAndCheck(browser, server.base);
+    await saveExportReload(browser, server.base);
   } catch (e) {
     fail(e.stack || String(e));
   } finally {
@@ -128,7 +182,7 @@ async function main() {
   }
   if (failures === 0) {
     console.log(`ok: ${names.join(' ')} play in the page as natively; clicks reach the shop; ` +
-                'a recorded game passes its check');
+                'a recorded game passes its check; a saved game survives a reload and exports');
   }
   process.exit(failures === 0 ? 0 : 1);
 }

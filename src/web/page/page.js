@@ -455,7 +455,10 @@ var Module = (function () {
   function persist() {
     if (persisting || query.has('play')) return;
     persisting = true;
-    Module.FS.syncfs(false, () => { persisting = false; });
+    Module.FS.syncfs(false, () => {
+      persisting = false;
+      document.body.dataset.persisted = String(Date.now());
+    });
   }
 
   // ---- Keyboard ----
