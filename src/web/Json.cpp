@@ -116,6 +116,7 @@ std::string menuOf(const forms::MenuItem& item, const IdOf& idOf) {
     for (const forms::MenuItem* child : item.items()) items.push_back(menuOf(*child, idOf));
     return Json()
         .field("id", idOf(item))
+        .field("path", item.form().name() + '.' + item.name())
         .field("caption", item.caption())
         .field("shortcut", item.shortcut())
         .flag("enabled", item.enabled())
@@ -205,6 +206,7 @@ std::string describeControl(const Control& c, const IdOf& idOf) {
     j.field("id", idOf(c))
         .field("kind", kindName(c.kind()))
         .field("name", c.name())
+        .field("path", &c.form() == &c ? c.name() : c.form().name() + '.' + c.name())
         .field("parent", c.parent() ? idOf(*c.parent()) : 0)
         .field("caption", c.caption())
         .raw("bounds", rectOf(c.bounds()))

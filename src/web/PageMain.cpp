@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Session.h"
 #include "app/Startup.h"
 #include "headless/Recorder.h"
 #include "web/WebPlatform.h"
@@ -49,18 +50,17 @@ int playScenario(const std::string& file) {
 
 int playGame(const std::optional<std::string>& recordTo) {
     web::WebPlatform platform;
-    forms::Application application(platform);
-    app::initProgram(application, kProgram);
+    app::Session session(platform, kProgram);
     std::ofstream recording;
     std::optional<headless::Recorder> recorder;
     if (recordTo) {
         recording.open(*recordTo, std::ios::binary | std::ios::trunc);
-        recorder.emplace(application, recording);
+        recorder.emplace(session.app(), recording);
         platform.keepEveryTick();
     }
-    running = &application;
-    auto game = app::createGame(application);
-    application.run();
+    running = &session.app();
+    session.createWindows();
+    session.run();
     running = nullptr;
     if (recorder) {
         recorder->finish();

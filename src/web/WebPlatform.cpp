@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "headless/Scenario.h"
 #include "web/Json.h"
 
 namespace web {
@@ -64,15 +65,6 @@ std::vector<std::string> savedGames() {
     return names;
 }
 
-std::string answerButton(forms::Application& app, const std::string& name) {
-    if (name == "Enter" || name == "Esc") return app.answerKey(name);
-    for (forms::MsgButton b : {forms::MsgButton::OK, forms::MsgButton::Yes, forms::MsgButton::No,
-                               forms::MsgButton::Cancel}) {
-        if (name == forms::buttonName(b)) return app.answer(b);
-    }
-    return "no such button " + name;
-}
-
 }  // namespace
 
 Time WebPlatform::clock() const {
@@ -81,13 +73,8 @@ Time WebPlatform::clock() const {
 
 int WebPlatform::idOf(const forms::Control& control) {
     auto [at, added] = ids_.try_emplace(&control, nextId_);
-    if (added) controls_[nextId_++] = const_cast<forms::Control*>(&control);
+    if (added) ++nextId_;
     return at->second;
-}
-
-forms::Control* WebPlatform::control(const std::string& id) const {
-    auto at = controls_.find(std::atoi(id.c_str()));
-    return at == controls_.end() ? nullptr : at->second;
 }
 
 void WebPlatform::waitEvent(forms::Application& app) {
@@ -148,28 +135,27 @@ bool WebPlatform::runInput(forms::Application& app) {
     return true;
 }
 
+// The page says the player's actions in the scenario language, and a text box's new text as
+// `edit WINDOW.CONTROL TEXT` (one change, as a real text box reports it; a scenario says it as
+// clear and type).
 std::string WebPlatform::run(forms::Application& app, const std::string& line) {
-    std::string rest = line;
-    const std::string verb = word(rest);
-    if (verb == "answer") return answerButton(app, rest);
-    if (verb == "file") return app.answerFile(rest);
-    if (verb == "cancel") return app.cancelDialog();
-    if (verb == "color") return app.answerColor(std::strtoul(rest.c_str() + 1, nullptr, 16));
-    forms::Control* c = control(word(rest));
-    if (!c) return "no such control";
-    markDirty(*c);
-    if (verb == "click") return app.click(*c);
-    if (verb == "hover") return app.hover(*c);
-    if (verb == "edit") return app.edit(*c, rest);
-    if (verb == "slide") return app.slide(*c, std::atoi(rest.c_str()));
-    if (verb == "menu" && c->kind() == forms::Kind::MenuItem) {
-        return app.pickMenu(static_cast<forms::MenuItem&>(*c));
+    try {
+        if (!line.starts_with("edit ")) {
+            const headless::Command command = headless::parse(line, app);
+            if (command.kind != headless::Command::Kind::Action) return "not an action";
+            if (command.input.control) markDirty(*command.input.control);
+            return app.perform(command.input);
+        }
+        std::string rest = line.substr(5);
+        const std::string name = word(rest);
+        forms::Input input = headless::parse("hover " + name, app).input;
+        input.action = forms::Action::Edit;
+        input.text = rest;
+        markDirty(*input.control);
+        return app.perform(input);
+    } catch (const headless::ScenarioError& e) {
+        return e.message;
     }
-    if (c->kind() != forms::Kind::Form) return "not a window";
-    auto& form = static_cast<forms::Form&>(*c);
-    if (verb == "key") return app.key(form, rest);
-    if (verb == "close") return app.closeWindow(form);
-    return "unknown input " + verb;
 }
 
 void WebPlatform::controlChanged(forms::Control& control, Prop what) {
@@ -206,7 +192,6 @@ void WebPlatform::controlDestroyed(forms::Control& control) {
     drawnForms_.erase(&control);
     if (auto at = ids_.find(&control); at != ids_.end()) {
         notes_.push_back(Json().field("kind", "Gone").field("id", at->second).text());
-        controls_.erase(at->second);
         ids_.erase(at);
     }
 }

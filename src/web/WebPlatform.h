@@ -2,10 +2,11 @@
 // placed elements, the player's input queued by the page and run by the game's own loop.
 //
 // Contract:
-// - The page never runs game handlers. Its input arrives as lines ("click ID", "edit ID TEXT",
-//   "menu ID", "key FORM CHORD", "answer OK", "file NAME", ...; IDs are the ones the renderer
-//   gave the controls) that waitEvent runs one at a time on its own stack frame, through the
-//   application's player input, so a refused action is refused as on the desktop.
+// - The page never runs game handlers. Its input arrives as lines of the scenario language
+//   ("click main.Button2", "menu main.N19", "key main Ctrl+S", "answer OK", "file NAME", ...,
+//   and "edit WINDOW.CONTROL TEXT" for a text box's new text) that waitEvent runs one at a time
+//   on its own stack frame, through the application's player input, so that a refused action
+//   is refused as on the desktop.
 // - The modal loops nest as on the desktop: waitEvent never blocks the page. When nothing is
 //   due it suspends (Asyncify) until the next due timer or the player's next input, whichever
 //   comes first, and never sooner than kMinWake after the last wake-up; timers that came due
@@ -66,7 +67,6 @@ private:
     void block(forms::Scheduler& scheduler);
     void drive(forms::Application& app);
     int idOf(const forms::Control& control);
-    forms::Control* control(const std::string& id) const;
     void markDirty(forms::Control& control);
     void markTree(forms::Control& control);
     bool drawn(const forms::Control& control) const;
@@ -80,7 +80,6 @@ private:
     bool skipStalls_ = true;
     int nextId_ = 1;
     std::unordered_map<const forms::Control*, int> ids_;
-    std::unordered_map<int, forms::Control*> controls_;
     std::vector<forms::Control*> dirty_;
     std::unordered_set<const forms::Control*> drawnForms_;
     std::vector<std::string> notes_;  // the page's other news since the last flush (boxes, ...)

@@ -83,7 +83,7 @@ var Module = (function () {
     const close = el('button', 'close', title);
     close.textContent = '×';
     close.tabIndex = -1;
-    close.addEventListener('click', () => post(`close ${d.id}`));
+    close.addEventListener('click', () => post(`close ${d.name}`));
     const menubar = el('div', 'menubar', e);
     const client = el('div', 'client', e);
     e.addEventListener('mousedown', () => closeMenus(), true);
@@ -142,7 +142,7 @@ var Module = (function () {
         ev.stopPropagation();
         if (!child.enabled || child.items.length) return;
         closeMenus();
-        post(`menu ${child.id}`);
+        post(`menu ${child.path}`);
       });
     }
     return list;
@@ -168,7 +168,7 @@ var Module = (function () {
         closeMenus();
         if (wasOpen || !item.enabled) return;
         if (!item.items.length) {
-          post(`menu ${item.id}`);
+          post(`menu ${item.path}`);
           return;
         }
         const r = entry.getBoundingClientRect();
@@ -184,7 +184,7 @@ var Module = (function () {
     Button: d => {
       const e = el('button', 'button');
       // A click from the keyboard (Space, Enter on the focused button) has no pointer detail.
-      e.addEventListener('click', ev => post(`${ev.detail === 0 ? 'press' : 'click'} ${d.id}`));
+      e.addEventListener('click', ev => post(`${ev.detail === 0 ? 'press' : 'click'} ${d.path}`));
       return e;
     },
     RadioButton: d => {
@@ -194,30 +194,30 @@ var Module = (function () {
       el('span', 'text', e);
       input.addEventListener('click', ev => {
         ev.preventDefault();
-        post(`click ${d.id}`);
+        post(`click ${d.path}`);
       });
       return e;
     },
     Edit: d => {
       const e = el('input', 'edit');
       e.type = 'text';
-      e.addEventListener('input', () => post(`edit ${d.id} ${e.value}`));
+      e.addEventListener('input', () => post(`edit ${d.path} ${e.value}`));
       return e;
     },
     Memo: d => {
       const e = el('textarea', 'memo');
-      e.addEventListener('input', () => post(`edit ${d.id} ${e.value.replace(/\n/g, '\r')}`));
+      e.addEventListener('input', () => post(`edit ${d.path} ${e.value.replace(/\n/g, '\r')}`));
       return e;
     },
     TrackBar: d => {
       const e = el('input', 'trackbar');
       e.type = 'range';
-      e.addEventListener('input', () => post(`slide ${d.id} ${e.value}`));
+      e.addEventListener('input', () => post(`slide ${d.path} ${e.value}`));
       return e;
     },
     Link: d => {
       const e = el('div', 'link');
-      e.addEventListener('click', () => post(`click ${d.id}`));
+      e.addEventListener('click', () => post(`click ${d.path}`));
       return e;
     },
   };
@@ -235,8 +235,8 @@ var Module = (function () {
     e.addEventListener('click', ev => ev.stopPropagation());
     e.classList.add('control', d.kind.toLowerCase());
     e.dataset.name = d.name;
-    if (!make) e.addEventListener('click', () => post(`click ${d.id}`));
-    e.addEventListener('mouseenter', () => post(`hover ${d.id}`));
+    if (!make) e.addEventListener('click', () => post(`click ${d.path}`));
+    e.addEventListener('mouseenter', () => post(`hover ${d.path}`));
     e.addEventListener('contextmenu', ev => {
       const v = views.get(d.id);
       if (!v.data.popup) return;
@@ -508,7 +508,7 @@ var Module = (function () {
       }
       const target = accessTarget(form, letter);
       if (target) {
-        post(`click ${target.id}`);
+        post(`click ${target.path}`);
         ev.preventDefault();
         return;
       }
@@ -522,7 +522,7 @@ var Module = (function () {
     const focused = document.activeElement;
     if (ev.key === 'Enter' && focused && focused.tagName === 'BUTTON') return;
     if (ev.key === 'Enter' || ev.key === 'Escape' || ev.ctrlKey || /^F[0-9]+$/.test(ev.key)) {
-      post(`key ${activeId} ${chord(ev)}`);
+      post(`key ${form.data.name} ${chord(ev)}`);
       if (ev.key !== 'Escape') ev.preventDefault();
     }
   });
