@@ -34,6 +34,7 @@ packages=(
     emscripten          # the web build: the game compiled to WebAssembly
     node-acorn          # emscripten's link step parses the JavaScript it writes with it
     chromium            # the browser the web page's end-to-end test drives
+    vorbis-tools        # oggenc compresses the web page's music
 )
 # npm installs the pinned DevTools protocol client (puppeteer-core) for the page's test. A
 # Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.

@@ -128,6 +128,10 @@ bool WebPlatform::runInput(forms::Application& app) {
     if (!next) return false;
     const std::string line = next;
     std::free(next);
+    if (line == "ended music") {
+        if (music_) music_->finished();
+        return true;
+    }
     const std::string refusal = run(app, line);
     // The page shows the game's answer to a refused action; the control is drawn again as the
     // game has it (a refused click leaves an option as it was).
@@ -188,6 +192,7 @@ void WebPlatform::markTree(forms::Control& control) {
 }
 
 void WebPlatform::controlDestroyed(forms::Control& control) {
+    if (&control == music_) music_ = nullptr;
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &control), dirty_.end());
     drawnForms_.erase(&control);
     if (auto at = ids_.find(&control); at != ids_.end()) {
@@ -271,6 +276,7 @@ void WebPlatform::dialogClosed(forms::Dialog& dialog) {
 
 std::string WebPlatform::media(forms::MediaPlayer& player, forms::MediaOp op) {
     if (driver_) return driver_->media(player, op);
+    if (player.channel() == forms::MediaPlayer::Channel::Music) music_ = &player;
     page_media(player.fileName().c_str(), static_cast<int>(op),
                player.channel() == forms::MediaPlayer::Channel::Music ? 1 : 0);
     return {};

@@ -6,7 +6,8 @@
 //   ("click main.Button2", "menu main.N19", "key main Ctrl+S", "answer OK", "file NAME", ...,
 //   and "edit WINDOW.CONTROL TEXT" for a text box's new text) that waitEvent runs one at a time
 //   on its own stack frame, through the application's player input, so that a refused action
-//   is refused as on the desktop.
+//   is refused as on the desktop. The page's "ended music" tells that the music has played
+//   to its end.
 // - The modal loops nest as on the desktop: waitEvent never blocks the page. When nothing is
 //   due it suspends (Asyncify) until the next due timer or the player's next input, whichever
 //   comes first, and never sooner than kMinWake after the last wake-up; timers that came due
@@ -74,6 +75,7 @@ private:
 
     forms::Platform* driver_;
     forms::Application* app_ = nullptr;
+    forms::MediaPlayer* music_ = nullptr;  // the player the page's music plays for
     double startedAt_ = -1;
     forms::Scheduler::Time lastWake_ = 0;
     double lastFlush_ = 0;

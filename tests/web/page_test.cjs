@@ -65,6 +65,9 @@ async function clickThrough(browser, base) {
   await page.click(controlSel('form1', 'Button1'));
   await expectWindow(page, 'main', 'ZIZAV-Вася');
   await page.screenshot({path: path.join(shotDir, 'main.png')});
+  // The music, rendered at build time, plays on.
+  await page.waitForFunction(() => Module.page.musicTime() > 0.5, {timeout: 20000})
+    .catch(() => fail('the music does not play'));
   await page.click(controlSel('main', 'Button2'));
   await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
   await page.screenshot({path: path.join(shotDir, 'hard.png')});

@@ -543,6 +543,18 @@ var Module = (function () {
     return p;
   }
 
+  // The music, rendered at build time (music.ogg), streamed by an audio element. Its end is
+  // reported to the game as the player's device reports it.
+  let music = null;
+  function playMusic(op) {
+    if (!music) {
+      music = new Audio('music.ogg');
+      music.addEventListener('ended', () => post('ended music'));
+    }
+    if (op === 1 || op === 3) music.play().catch(() => {});
+    else music.pause();
+  }
+
   const page = {
     render(batch) {
       for (const d of batch) {
@@ -603,21 +615,20 @@ var Module = (function () {
       return !!opened || address.startsWith('mailto:');
     },
     media(file, op, music) {
-      // 0 open, 1 play, 2 pause, 3 resume, 4 stop
-      const url = music ? 'music.ogg' : file;
+      // 0 open, 1 play, 2 pause, 3 resume, 4 stop (which keeps the place)
       if (op === 0) return;
-      sound(url).then(p => {
-        if (p.source && op !== 3) {
-          p.source.stop();
-          p.source = null;
-        }
-        if (op === 1 || op === 3) {
-          p.source = audio.createBufferSource();
-          p.source.buffer = p.buffer;
-          p.source.loop = !!music;
-          p.source.connect(audio.destination);
-          p.source.start();
-        }
+      if (music) {
+        playMusic(op);
+        return;
+      }
+      sound(file).then(p => {
+        if (p.source) p.source.stop();
+        p.source = null;
+        if (op !== 1) return;
+        p.source = audio.createBufferSource();
+        p.source.buffer = p.buffer;
+        p.source.connect(audio.destination);
+        p.source.start();
       }).catch(() => {});
     },
     beep() {
@@ -630,6 +641,8 @@ var Module = (function () {
         o.stop(audio.currentTime + 0.1);
       } catch (e) { /* no sound device */ }
     },
+    // Where the music is (seconds), or null while none plays: for the page's test.
+    musicTime() { return music && !music.paused ? music.currentTime : null; },
     width() { return screen.clientWidth; },
     height() { return screen.clientHeight; },
     transcript(text, status) {
