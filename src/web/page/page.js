@@ -323,8 +323,9 @@ var Module = (function () {
     fontCss(e, d.font);
     // A control shows its parent's face unless it has a colour of its own; text boxes are white.
     const white = d.kind === 'Edit' || d.kind === 'Memo';
-    e.style.backgroundColor = d.ownColor ? d.color : white ? '#ffffff' : 'transparent';
-    e.style.textAlign = d.align;
+    const faced = ['Button', 'SpeedButton', 'StatusBar'].includes(d.kind);
+    e.style.backgroundColor = d.ownColor ? d.color : white ? '#ffffff' : faced ? '' : 'transparent';
+    if (!faced) e.style.textAlign = d.align;
     e.style.whiteSpace = d.wordWrap ? 'pre-wrap' : 'pre';
     e.classList.toggle('disabled', !d.enabled);
     e.title = d.hint;
