@@ -24,12 +24,28 @@ for f in "${format_files[@]}"; do
     fi
 done
 
-mapfile -t tidy_files < <(git ls-files --cached --others --exclude-standard 'src/*.cpp')
+mapfile -t tidy_files < <(git ls-files --cached --others --exclude-standard 'src/*.cpp' \
+    ':!src/web/*')
 tidy_log=$(mktemp)
 trap 'rm -f "$tidy_log"' EXIT
 printf '%s\n' "${tidy_files[@]}" |
     xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet \
         --extra-arg=-Wno-unknown-warning-option >"$tidy_log" 2>/dev/null || true
+# The web platform compiles only with emscripten: its files are checked with the web build's
+# compile commands, for emscripten's target and system headers. Only its own files' warnings
+# count (the headers it shares are checked by the native build's run above).
+mapfile -t web_files < <(git ls-files --cached --others --exclude-standard 'src/web/*.cpp')
+if [[ ! -f build-web/compile_commands.json ]]; then
+    cmake --preset web >/dev/null
+fi
+sysroot=$(em-config CACHE)/sysroot
+printf '%s\n' "${web_files[@]}" |
+    xargs -P "$(nproc)" -n 1 clang-tidy -p build-web --quiet \
+        --extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot="$sysroot" \
+        --extra-arg=-Xclang --extra-arg=-iwithsysroot/include/compat \
+        --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-Wno-unknown-warning-option 2>/dev/null |
+    grep -E "^$PWD/src/web/" >>"$tidy_log" || true
+tidy_files+=("${web_files[@]}")
 # A header's warning is reported by every file that includes it: count each place once.
 warnings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$tidy_log" | sort -u || true)
 if [[ -n "$warnings" ]]; then

@@ -113,6 +113,7 @@ std::string list(const std::vector<std::string>& items) {
 
 std::string menuOf(const forms::MenuItem& item, const IdOf& idOf) {
     std::vector<std::string> items;
+    items.reserve(item.items().size());
     for (const forms::MenuItem* child : item.items()) items.push_back(menuOf(*child, idOf));
     return Json()
         .field("id", idOf(item))
@@ -168,6 +169,7 @@ void describeKind(Json& j, const Control& c, const IdOf& idOf) {
         case Kind::StatusBar: {
             const auto& bar = static_cast<const forms::StatusBar&>(c);
             std::vector<std::string> panels;
+            panels.reserve(static_cast<std::size_t>(bar.panelCount()));
             for (int i = 0; i < bar.panelCount(); ++i) {
                 panels.push_back(Json()
                                      .field("text", bar.panelText(i))
@@ -234,6 +236,7 @@ const char* iconName(forms::MessageIcon icon) {
 
 std::string describeBox(const forms::MessageBox& box, int id) {
     std::vector<std::string> buttons;
+    buttons.reserve(box.buttons.size());
     for (forms::MsgButton b : box.buttons) buttons.push_back(quoted(forms::buttonName(b)));
     return Json()
         .field("kind", "Box")
@@ -251,6 +254,7 @@ std::string describeDialog(const forms::Dialog& dialog, int id,
                            const std::vector<std::string>& files) {
     static const char* const kKinds[] = {"open", "save", "font", "color"};
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const std::string& file : files) names.push_back(quoted(file));
     return Json()
         .field("kind", "Dialog")

@@ -77,7 +77,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double zubrix_timer_events() {
     return running ? static_cast<double>(running->scheduler().fired()) : 0;
 }
 
-int main(int argc, char** argv) {
+// An exception other than the game's own is a programming error: it ends the program, as natively.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     // The engine starts with the file mask 0777, which leaves every new file (a saved game)
     // without permissions, so that it cannot be read back; a page has no process to take a mask
     // from: the usual one.

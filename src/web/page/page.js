@@ -87,6 +87,12 @@ var Module = (function () {
     const menubar = el('div', 'menubar', e);
     const client = el('div', 'client', e);
     e.addEventListener('mousedown', () => closeMenus(), true);
+    client.addEventListener('contextmenu', ev => {
+      const v = views.get(d.id);
+      if (!v.data.popup) return;
+      ev.preventDefault();
+      showMenu(v.data.popup, ev.clientX, ev.clientY);
+    });
     return {el: e, client, title, menubar};
   }
 

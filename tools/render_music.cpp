@@ -62,11 +62,10 @@ int main(int argc, char** argv) {
     const std::string midi{std::istreambuf_iterator<char>(in), {}};
     synth->start(midi);
     std::vector<std::int16_t> samples;
-    bool more = true;
-    while (more) {
-        const std::size_t at = samples.size();
-        samples.resize(at + kChunk * 2);
-        more = synth->write(kChunk, samples.data() + at);
+    std::vector<std::int16_t> chunk(kChunk * 2);
+    for (bool more = true; more;) {
+        more = synth->write(kChunk, chunk.data());
+        samples.insert(samples.end(), chunk.begin(), chunk.end());
     }
     writeWav(argv[2], samples);
     return 0;
