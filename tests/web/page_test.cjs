@@ -68,10 +68,18 @@ async function clickThrough(browser, base) {
   // The music, rendered at build time, plays on.
   await page.waitForFunction(() => Module.page.musicTime() > 0.5, {timeout: 20000})
     .catch(() => fail('the music does not play'));
+  // The keyboard: a menu item's shortcut (Ctrl+P, the pause), then Enter on the focused button.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyP');
+  await page.keyboard.up('Control');
+  await expectWindow(page, 'pause', 'Пауза');
+  await page.focus(controlSel('pause', 'BitBtn1'));
+  await page.keyboard.press('Enter');
+  await page.waitForSelector(windowSel('pause'), {hidden: true, timeout: 20000});
   await page.click(controlSel('main', 'Button2'));
   await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
   await page.screenshot({path: path.join(shotDir, 'hard.png')});
-  // Esc on the shop's window closes nothing by itself; its frame's close button does.
+  // The frame's close button closes the shop.
   await page.click(`${windowSel('hard')} .title .close`);
   await page.waitForSelector(windowSel('hard'), {hidden: true, timeout: 20000});
   await expectWindow(page, 'main', 'ZIZAV-Вася');
