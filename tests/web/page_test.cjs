@@ -145,6 +145,15 @@ async function saveExportReload(browser, base) {
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: shotDir});
   await startGame(page, base);
+  // The font dialog answers with the font picked: the main window's panel takes it.
+  await pickMenu(page, 'Настройки', 'Шрифт');
+  await page.$eval('.popup input[type=number]', e => { e.value = '14'; });
+  await page.click('xpath/.//label[.//span[.="Жирный"]]//input');
+  await page.click('.popup .buttons .default');
+  await page.waitForSelector('.popup', {hidden: true});
+  const panelFont = await page.$eval(controlSel('main', 'Panel1'),
+                                     e => `${e.style.fontSize} ${e.style.fontWeight}`);
+  if (panelFont !== '14px bold') fail(`font: the panel is drawn in ${panelFont}`);
   await pickMenu(page, 'Игра', 'Сохранить');
   await page.type('.popup .edit', 'игра Васи.sav');
   await page.keyboard.press('Enter');

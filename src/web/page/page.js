@@ -396,6 +396,37 @@ var Module = (function () {
       exportButton.textContent = 'Экспорт';
       exportButton.addEventListener('click', () => exportSave(name.value));
       setTimeout(() => name.focus(), 0);
+    } else if (d.dialog === 'font') {
+      const row = (label, input) => {
+        const line = el('label', 'field', body);
+        el('span', null, line).textContent = label;
+        line.appendChild(input);
+        return input;
+      };
+      const family = row('Шрифт:', el('select', 'edit'));
+      for (const name of ['MS Sans Serif', 'Arial', 'Courier New', 'Times New Roman']) {
+        el('option', null, family).textContent = name;
+      }
+      family.value = d.font.family;
+      const size = row('Размер:', el('input', 'edit'));
+      size.type = 'number';
+      size.value = d.font.size;
+      const styles = [['b', 'Жирный', d.font.bold], ['i', 'Курсив', d.font.italic],
+                      ['u', 'Подчёркнутый', d.font.underline],
+                      ['s', 'Зачёркнутый', d.font.strike]]
+        .map(([letter, label, on]) => {
+          const box = row(label, el('input'));
+          box.type = 'checkbox';
+          box.checked = on;
+          return [letter, box];
+        });
+      const color = row('Цвет:', el('input'));
+      color.type = 'color';
+      color.value = d.font.color;
+      answer = () => {
+        const style = styles.filter(([, box]) => box.checked).map(([l]) => l).join('') || '-';
+        post(`font ${Number(size.value) || d.font.size} ${color.value} ${style} ${family.value}`);
+      };
     } else if (d.dialog === 'color') {
       const pick = el('input', null, body);
       pick.type = 'color';
