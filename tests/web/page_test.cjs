@@ -23,7 +23,10 @@ async function playScenarios(browser, base) {
   for (const name of names) {
     const page = await browser.newPage();
     page.on('pageerror', e => fail(`${name}: page error ${e.message}`));
-    await page.goto(`${base}/index.html?play=scenarios/${name}.scn`);
+    const folder = path.join(scenarioDir, name + '.files');
+    const files = fs.existsSync(folder) ? fs.readdirSync(folder) : [];
+    const list = files.map(encodeURIComponent).join(',');
+    await page.goto(`${base}/index.html?play=scenarios/${name}.scn&files=${list}`);
     await page.waitForSelector('#transcript[data-status]', {timeout: 120000});
     const got = await page.$eval('#transcript', e => e.textContent);
     const status = await page.$eval('#transcript', e => e.dataset.status);

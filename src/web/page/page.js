@@ -1,8 +1,9 @@
 // The page's side of the game (src/web/WebPlatform.h): draws what the game reports, one absolutely
 // placed element per control, and queues the player's input as lines the game's loop runs.
 // The address chooses the run: index.html (the game), ?record (the game, its recording offered
-// as a download when it ends), ?play=URL (the scenario at URL played as fast as the game's
-// virtual clock goes; its transcript lands in #transcript and on the console).
+// as a download when it ends), ?play=URL[&files=A,B] (the scenario at URL played as fast as the
+// game's virtual clock goes, with the files A, B of its NAME.files folder; its transcript lands
+// in #transcript and on the console).
 'use strict';
 
 var Module = (function () {
@@ -706,6 +707,12 @@ var Module = (function () {
       FS.mkdir('/play');
       FS.chdir('/play');
       FS.writeFile('/play/scenario.scn', text);
+      // &files=A,B: the scenario's files (beside it in NAME.files/) in the folder it plays in.
+      const files = (query.get('files') || '').split(',').filter(f => f);
+      for (const file of files) {
+        const url = play.replace(/\.scn$/, '.files/') + encodeURIComponent(file);
+        FS.writeFile(file, new Uint8Array(await (await fetch(url)).arrayBuffer()));
+      }
       Module.callMain(['--play', '/play/scenario.scn']);
       return;
     }
