@@ -688,6 +688,7 @@ var Module = (function () {
       const out = document.getElementById('transcript');
       out.textContent = text;
       out.dataset.status = String(status);
+      out.dataset.ms = String(performance.now() - playStart);
       console.log(text);
     },
     recorded(file) {
@@ -698,6 +699,8 @@ var Module = (function () {
       link.style.display = 'inline';
     },
   };
+
+  let playStart = 0;  // when the played scenario started (the play's milliseconds in #transcript)
 
   async function start() {
     const FS = Module.FS;
@@ -713,6 +716,7 @@ var Module = (function () {
         const url = play.replace(/\.scn$/, '.files/') + encodeURIComponent(file);
         FS.writeFile(file, new Uint8Array(await (await fetch(url)).arrayBuffer()));
       }
+      playStart = performance.now();
       Module.callMain(['--play', '/play/scenario.scn']);
       return;
     }
