@@ -88,6 +88,23 @@ var Module = (function () {
     const menubar = el('div', 'menubar', e);
     const client = el('div', 'client', e);
     e.addEventListener('mousedown', () => closeMenus(), true);
+    // The player drags a window by its title bar, as on the desktop; the game is not told.
+    title.addEventListener('mousedown', ev => {
+      if (ev.button !== 0 || ev.target.tagName === 'BUTTON') return;
+      const dx = ev.clientX - e.offsetLeft;
+      const dy = ev.clientY - e.offsetTop;
+      const move = m => {
+        e.style.left = (m.clientX - dx) + 'px';
+        e.style.top = Math.max(m.clientY - dy, 0) + 'px';
+      };
+      const drop = () => {
+        removeEventListener('mousemove', move);
+        removeEventListener('mouseup', drop);
+      };
+      addEventListener('mousemove', move);
+      addEventListener('mouseup', drop);
+      ev.preventDefault();
+    });
     client.addEventListener('contextmenu', ev => {
       const v = views.get(d.id);
       if (!v.data.popup) return;
@@ -100,8 +117,12 @@ var Module = (function () {
   function renderForm(v, d) {
     v.title.querySelector('.caption').textContent = d.caption;
     const b = d.bounds;
-    v.el.style.left = b[0] + 'px';
-    v.el.style.top = b[1] + 'px';
+    // A window the player has dragged stays where it is until the game moves it.
+    if (!v.at || v.at[0] !== b[0] || v.at[1] !== b[1]) {
+      v.el.style.left = b[0] + 'px';
+      v.el.style.top = b[1] + 'px';
+      v.at = [b[0], b[1]];
+    }
     v.el.style.width = b[2] + 'px';
     v.el.style.height = b[3] + 'px';
     v.menubar.style.display = d.menu ? 'flex' : 'none';
