@@ -24,27 +24,36 @@ for f in "${format_files[@]}"; do
     fi
 done
 
-mapfile -t tidy_files < <(git ls-files --cached --others --exclude-standard 'src/*.cpp' \
-    ':!src/web/*')
+if [[ ! -f build-web/compile_commands.json ]]; then
+    cmake --preset web >/dev/null
+fi
+# The files each build compiles, by its compile commands: the web platform's only with emscripten.
+compiled() {
+    python3 -c 'import json, os, sys
+for entry in json.load(open(sys.argv[1])):
+    print(os.path.relpath(entry["file"]))' "$1/compile_commands.json" | sort -u
+}
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard 'src/*.cpp' | sort)
+mapfile -t web_files < <(comm -12 <(printf '%s\n' "${sources[@]}") \
+    <(comm -23 <(compiled build-web) <(compiled "$build")))
+mapfile -t tidy_files < <(comm -23 <(printf '%s\n' "${sources[@]}") \
+    <(printf '%s\n' "${web_files[@]}"))
 tidy_log=$(mktemp)
 trap 'rm -f "$tidy_log"' EXIT
 printf '%s\n' "${tidy_files[@]}" |
     xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet \
         --extra-arg=-Wno-unknown-warning-option >"$tidy_log" 2>/dev/null || true
-# The web platform compiles only with emscripten: its files are checked with the web build's
-# compile commands, for emscripten's target and system headers. Only its own files' warnings
-# count (the headers it shares are checked by the native build's run above).
-mapfile -t web_files < <(git ls-files --cached --others --exclude-standard 'src/web/*.cpp')
-if [[ ! -f build-web/compile_commands.json ]]; then
-    cmake --preset web >/dev/null
-fi
+# The web platform's files are checked with the web build's compile commands, for emscripten's
+# target and system headers. Only their own warnings count (the headers they share are checked
+# by the native build's run above).
 sysroot=$(em-config CACHE)/sysroot
+own=$(printf '%s\n' "${web_files[@]/#/$PWD/}" | paste -sd '|')
 printf '%s\n' "${web_files[@]}" |
     xargs -P "$(nproc)" -n 1 clang-tidy -p build-web --quiet \
         --extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot="$sysroot" \
         --extra-arg=-Xclang --extra-arg=-iwithsysroot/include/compat \
         --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-Wno-unknown-warning-option 2>/dev/null |
-    grep -E "^$PWD/src/web/" >>"$tidy_log" || true
+    grep -E "^($own):" >>"$tidy_log" || true
 tidy_files+=("${web_files[@]}")
 # A header's warning is reported by every file that includes it: count each place once.
 warnings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$tidy_log" | sort -u || true)

@@ -52,6 +52,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"headless", {"forms", "state"}},
     {"audio", {"state"}},
     {"qt", {"forms", "state", "audio"}},
+    {"web", {"forms", "headless"}},
 };
 
 // The edges of `graph` that the table does not allow, as "from -> to".
