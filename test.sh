@@ -23,10 +23,10 @@ builds=("${presets[@]}")
 command -v clang++ >/dev/null && builds+=(fuzz)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-# The builds run at the same time, each with half the cores: together they keep every core busy
-# without running out of memory. ZUBRIX_JOBS sets another count (a machine shared with other
-# builds).
-jobs=${ZUBRIX_JOBS:-$((($(nproc) + 1) / 2))}
+# The builds run at the same time and share the cores: together they keep every core busy
+# without running out of memory (seven builds at half the cores each did not fit in 24 GB).
+# ZUBRIX_JOBS sets another count (a machine shared with other builds).
+jobs=${ZUBRIX_JOBS:-$((($(nproc) + ${#builds[@]} - 1) / ${#builds[@]} + 1))}
 pids=()
 for preset in "${builds[@]}"; do
     (cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs") \
