@@ -24,7 +24,8 @@ command -v clang++ >/dev/null && builds+=(fuzz)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 # The builds run at the same time and share the cores: together they keep every core busy
-# without running out of memory (seven builds at half the cores each did not fit in 24 GB).
+# without running out of memory (seven builds at half the cores each would run some fifty
+# compilers at once).
 # ZUBRIX_JOBS sets another count (a machine shared with other builds).
 jobs=${ZUBRIX_JOBS:-$((($(nproc) + ${#builds[@]} - 1) / ${#builds[@]} + 1))}
 pids=()
