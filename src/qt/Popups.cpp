@@ -13,15 +13,19 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -166,6 +170,29 @@ double pixelsPerPoint() {
     return (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
 }
 
+// A font's style name ("Bold Italic") in Russian, word by word; a word not known stays.
+QString russianStyle(const QString& name) {
+    static const QHash<QString, QString> kWords{
+        {"Regular", "обычный"},   {"Normal", "обычный"},  {"Book", "обычный"},
+        {"Roman", "обычный"},     {"Bold", "полужирный"}, {"Italic", "курсив"},
+        {"Oblique", "наклонный"}, {"Light", "светлый"},   {"Medium", "средний"},
+        {"Condensed", "узкий"},   {"Narrow", "узкий"},    {"Thin", "тонкий"},
+    };
+    QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    for (QString& word : words) word = kWords.value(word, word);
+    QString russian = words.join(u' ');
+    if (!russian.isEmpty()) russian[0] = russian[0].toUpper();
+    return russian;
+}
+
+class RussianStyles : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override {
+        return russianStyle(value.toString());
+    }
+};
+
 // The font dialog: family, style, size and the underline and strike-out effects, with the colour
 // chosen from the sixteen standard colours, as the system's font dialog offers them.
 class FontChooser : public QDialog {
@@ -195,6 +222,7 @@ public:
         layout->addLayout(colorRow);
         layout->addWidget(buttons);
         showCyrillic();
+        showRussianStyles();
     }
 
     forms::Font chosen() const {
@@ -227,6 +255,23 @@ private:
                 fonts_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
             sample->setText(QStringLiteral("АаБбЮюЯя"));
         }
+    }
+
+    // The style names in Russian where they are drawn, in the list of styles and the box above
+    // it: Qt's dialog finds the chosen style by the font's own name, which its list keeps.
+    void showRussianStyles() {
+        auto* grid = qobject_cast<QGridLayout*>(fonts_->layout());
+        QLayoutItem* box = grid ? grid->itemAtPosition(1, 2) : nullptr;
+        QLayoutItem* list = grid ? grid->itemAtPosition(2, 2) : nullptr;
+        auto* shown = box ? qobject_cast<QLineEdit*>(box->widget()) : nullptr;
+        auto* styles = list ? qobject_cast<QListView*>(list->widget()) : nullptr;
+        if (!shown || !styles) return;
+        styles->setItemDelegate(new RussianStyles(styles));
+        connect(shown, &QLineEdit::textChanged, shown, [shown](const QString& text) {
+            const QSignalBlocker quiet(shown);
+            shown->setText(russianStyle(text));
+        });
+        shown->setText(russianStyle(shown->text()));
     }
 
     void fillColors(const QColor& current) {

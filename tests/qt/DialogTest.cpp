@@ -14,11 +14,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSizeGrip>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -90,6 +93,33 @@ TEST(DialogTest, FontDialogGivesBackTheFontItWasOpenedOn) {
     EXPECT_EQ(font.charset, forms::kRussianCharset);
 }
 
+// A style picked by its Russian name in the list is the font's style.
+TEST(DialogTest, AStylePickedByItsRussianNameIsTheFontsStyle) {
+    qttest::Rig rig;
+    forms::Dialog dialog;
+    dialog.kind = forms::Dialog::Kind::Font;
+    dialog.font = {"Courier", 11,    false,          false,
+                   false,     false, forms::clBlack, forms::kRussianCharset};
+    QTimer::singleShot(100, [] {
+        auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        for (QListView* list : chooser->findChildren<QListView*>()) {
+            const auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+            for (int row = 0; delegate && row < list->model()->rowCount(); ++row) {
+                const QModelIndex item = list->model()->index(row, 0);
+                if (delegate->displayText(item.data(), QLocale()) == "Курсив") {
+                    list->setCurrentIndex(item);
+                }
+            }
+        }
+        chooser->accept();
+    });
+    ASSERT_TRUE(rig.app.runDialog(dialog));
+    EXPECT_TRUE(dialog.font.italic);
+    EXPECT_FALSE(dialog.font.bold);
+    EXPECT_EQ(dialog.font.family, "Liberation Mono");
+}
+
 // Esc where the focus is, in the font lists too, cancels the whole font dialog.
 TEST(DialogTest, EscInTheFontListsCancelsTheFontDialog) {
     qttest::Rig rig;
@@ -132,6 +162,12 @@ TEST(DialogTest, FileDialogsOpenWhereAGameWasLastSavedOrLoaded) {
         QString opensIn;
         QString answer;
     };
+    // A failed save's error box is answered as soon as it is up.
+    QTimer errors;
+    QObject::connect(&errors, &QTimer::timeout, [] {
+        if (auto* box = openDialog<QMessageBox>()) box->accept();
+    });
+    errors.start(20);
     const QString saves = data.path() + "/zubrix/saves";
     const Case cases[] = {
         {main.N19, saves, elsewhere.path() + "/first.sav"},
@@ -148,9 +184,6 @@ TEST(DialogTest, FileDialogsOpenWhereAGameWasLastSavedOrLoaded) {
             auto* name = files->findChild<QLineEdit*>("fileNameEdit");
             name->setText(c.answer);
             QTest::keyClick(name, Qt::Key_Return);
-        });
-        QTimer::singleShot(400, [] {  // the failure's error box
-            if (auto* box = openDialog<QMessageBox>()) box->accept();
         });
         rig.app.dispatch(c.item.onClick);
     }
@@ -234,6 +267,21 @@ TEST(DialogTest, TheDialogsSpeakRussian) {
         EXPECT_TRUE(choices.contains("Бордовый") && choices.contains("Любая"));
         const auto* system = open.findChild<QFontDialog*>()->findChild<QComboBox*>();
         EXPECT_EQ(system->currentText(), "Кириллица");
+        // The styles of the font (Regular, Bold, Italic, Bold Italic) where they are drawn: in
+        // the lists and in the boxes above them.
+        QStringList drawn;
+        for (const QListView* list : open.findChildren<QListView*>()) {
+            const auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+            for (int row = 0; delegate && row < list->model()->rowCount(); ++row) {
+                drawn << delegate->displayText(list->model()->index(row, 0).data(), QLocale());
+            }
+        }
+        for (const QLineEdit* edit : open.findChildren<QLineEdit*>()) drawn << edit->text();
+        for (const char* english : {"Regular", "Bold", "Italic", "Bold Italic"}) {
+            EXPECT_FALSE(drawn.contains(english)) << english;
+        }
+        EXPECT_EQ(drawn.count("Обычный"), 2) << drawn.join(" | ").toStdString();
+        EXPECT_TRUE(drawn.contains("Полужирный курсив")) << drawn.join(" | ").toStdString();
         const auto* sample = open.findChild<QLineEdit*>("qt_fontDialog_sampleEdit");
         ASSERT_NE(sample, nullptr);
         EXPECT_EQ(withLatinLetters({sample->text()}), QStringList())
