@@ -12,6 +12,7 @@ packages=(
     ninja-build         # the presets' generator
     pkg-config          # finds SDL2_mixer and FluidSynth where they ship no CMake package
     qt6-base-dev        # Qt 6 Widgets, with the xcb and offscreen platform plugins
+    qt6-l10n-tools      # lrelease, which compiles the window's English texts
     libsdl2-mixer-dev   # sound and music (MIDI through FluidSynth)
     libfluidsynth-dev   # the music's own synthesiser
     timgm6mb-soundfont  # a small General MIDI sound font for the music

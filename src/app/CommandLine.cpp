@@ -27,6 +27,7 @@ const Option* find(const std::string& arg) {
 std::string conflicts(const CommandLine& line) {
     if (line.check && !line.headless) return "--check needs --headless FILE";
     if (line.speed == 0) return "--speed needs a whole number from 1";
+    if (line.lang && *line.lang != "ru" && *line.lang != "en") return "--lang needs ru or en";
     return {};
 }
 }  // namespace
@@ -50,6 +51,11 @@ const std::vector<Option>& options() {
          "play the benchmark's fixed game three times with no display, print its signature "
          "(timer events, transcript fingerprint) and its speed",
          [](CommandLine& line, const std::string&) { line.bench = true; }},
+        {"--lang", "ru|en",
+         "the window's language; without it English where the player's language list "
+         "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG) prefers English to Russian, else Russian; "
+         "scenarios and recordings are the same in both",
+         [](CommandLine& line, const std::string& value) { line.lang = value; }},
         {"--help", "", "print this help and exit",
          [](CommandLine& line, const std::string&) { line.help = true; }},
         {"--version", "", "print the version and exit",
@@ -119,7 +125,8 @@ void printUsage(std::ostream& out, std::string_view program) {
         }
         out << '\n';
     }
-    out << "\nThe data files (news.txt, help.txt, intro.wav, Utekay.mid) are looked for in:\n";
+    out << "\nThe data files (news.txt, help.txt, intro.wav, Utekay.mid, and zubrix_en.qm,\n"
+        << "news.en.txt, help.en.txt for the English window) are looked for in:\n";
     out << "  the current folder\n";
     for (const std::string& folder : state::dataFolders()) out << "  " << folder << '\n';
 }

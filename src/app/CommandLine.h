@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<std::string> play;      // the scenario the window plays
     int speed = 1;                        // how many times faster than real time it plays
     bool bench = false;  // play the fixed game of the benchmark, print its signature
+    // The window's language, "ru" or "en"; none: the one the player's language list prefers.
+    std::optional<std::string> lang;
 };
 
 struct Option {

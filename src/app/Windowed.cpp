@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <csignal>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "qt/QtPlatform.h"
 #include "qt/SoundLibrary.h"
 #include "qt/Style.h"
+#include "qt/Translation.h"
 
 namespace app {
 
@@ -72,6 +74,17 @@ void endOnSignals() {
     }
 }
 
+// The command line's language, else the one the player's language list prefers.
+void takeLanguage(const CommandLine& line) {
+    using qtui::Language;
+    const Language wanted = line.lang ? (*line.lang == "en" ? Language::English : Language::Russian)
+                                      : qtui::preferredLanguage(QLocale::system().uiLanguages());
+    if (!qtui::setLanguage(wanted)) {
+        std::cerr << "zubrix: cannot load the English texts (zubrix_en.qm): the window is in "
+                     "Russian\n";
+    }
+}
+
 std::optional<std::vector<std::string>> readScenario(const std::string& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
@@ -86,6 +99,7 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
     // The sound stack opens on its own thread while Qt starts.
     qtui::sound::preload();
     QApplication qt(argc, argv);
+    takeLanguage(line);
     qtui::QtPlatform platform;
     Session session(platform, argv[0]);
     std::ofstream recording;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "qt/Translation.h"
 #include "state/TextFile.h"
 
 namespace qtui {
@@ -33,7 +34,7 @@ protected:
             qDrawShadePanel(&painter, panel, palette(), true, 1);
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(panel.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                             toQt(bar.panelText(i)));
+                             drawn(bar.form().name(), bar.panelText(i)));
             left += width;
         }
     }
@@ -150,7 +151,7 @@ protected:
         painter.fillRect(rect(), toQt(control().color()));
         if (control().caption().empty()) return;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, toQt(control().caption()));
+        painter.drawText(rect(), Qt::AlignCenter, drawnCaption(control()));
     }
 
 private:
@@ -169,7 +170,7 @@ protected:
         const QFontMetrics metrics = fontMetrics();
         const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
         qDrawShadeRect(&painter, frame, palette(), true, 1);
-        const QString title = toQt(control().caption());
+        const QString title = drawnCaption(control());
         if (title.isEmpty()) return;
         const QRect text(8, 0, metrics.horizontalAdvance(title) + 2, metrics.height());
         painter.fillRect(text, toQt(control().color()));

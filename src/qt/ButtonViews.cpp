@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt/ClassicStyle.h"
+#include "qt/Translation.h"
 
 namespace qtui {
 
@@ -61,7 +62,7 @@ public:
 protected:
     void syncOwn(Props props) override {
         const auto& button = static_cast<const forms::Button&>(control());
-        if (has(props, Prop::Caption)) setText(toQt(button.caption()));
+        if (has(props, Prop::Caption)) setText(drawnCaption(button));
         setIcon(button.glyph() == "ok" ? checkMark() : QIcon());
         setDefault(button.isDefault());
     }
@@ -91,7 +92,7 @@ public:
 
 protected:
     void syncOwn(Props props) override {
-        if (has(props, Prop::Caption)) setText(toQt(control().caption()));
+        if (has(props, Prop::Caption)) setText(drawnCaption(control()));
         setCursor(control().helpCursor() ? Qt::WhatsThisCursor : Qt::ArrowCursor);
     }
 };
@@ -107,7 +108,7 @@ public:
 
 protected:
     void syncOwn(Props props) override {
-        if (has(props, Prop::Caption)) setText(toQt(control().caption()));
+        if (has(props, Prop::Caption)) setText(drawnCaption(control()));
         setChecked(static_cast<const forms::RadioButton&>(control()).checked());
         if (has(props, Prop::Color)) applyBackground(*this, control().color());
     }

@@ -14,6 +14,7 @@
 #include "forms/Controls.h"
 #include "qt/Menus.h"
 #include "qt/Style.h"
+#include "qt/Translation.h"
 #include "qt/View.h"
 
 namespace qtui {
@@ -61,7 +62,7 @@ public:
         placed(props);
         if (has(props, forms::Prop::Enabled)) this->setEnabled(control_.enabled());
         if (has(props, forms::Prop::Visible)) this->setVisible(control_.visible());
-        this->setToolTip(toQt(control_.hint()));
+        this->setToolTip(drawn(control_.form().name(), control_.hint()));
     }
 
     QWidget* container() override { return this; }

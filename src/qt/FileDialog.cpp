@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTreeView>
 
+#include "qt/Translation.h"
+
 namespace qtui {
 
 namespace {
@@ -24,9 +26,9 @@ public:
     }
 
     QString type(const QFileInfo& info) const override {
-        if (info.isDir()) return QStringLiteral("Папка с файлами");
+        if (info.isDir()) return dialogText("Папка с файлами");
         const QString suffix = info.suffix().toUpper();
-        return suffix.isEmpty() ? QStringLiteral("Файл") : QStringLiteral("Файл «%1»").arg(suffix);
+        return suffix.isEmpty() ? dialogText("Файл") : dialogText("Файл «%1»").arg(suffix);
     }
 };
 
@@ -38,9 +40,10 @@ FileKinds& fileKinds() {
 
 enum Column { kName, kSize, kType, kModified };
 
-// The list's sizes and dates as a Russian system writes them ("7 КБ", "25.12.2026 08:16"): Qt's
-// list writes them in the process's locale, the C locale where the game is started from a script.
-class RussianColumns : public QIdentityProxyModel {
+// The list's sizes and dates as a system of the window's language writes them ("7 КБ",
+// "25.12.2026 08:16"; "7 KB", "12/25/26 8:16 AM"): Qt's list writes them in the process's locale,
+// the C locale where the game is started from a script.
+class WindowColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -51,14 +54,15 @@ public:
             return QIdentityProxyModel::data(index, role);
         }
         const QModelIndex source = mapToSource(index);
-        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale locale = windowLocale();
         if (index.column() == kModified) {
-            return russian.toString(files->lastModified(source), QLocale::ShortFormat);
+            return locale.toString(files->lastModified(source), QLocale::ShortFormat);
         }
         if (files->isDir(source)) return QString();
         // Whole kilobytes, rounded up, as the classic file list counts them.
         constexpr qint64 kKilobyte = 1024;
-        return russian.toString((files->size(source) + kKilobyte - 1) / kKilobyte) + " КБ";
+        return dialogText("%1 КБ").arg(
+            locale.toString((files->size(source) + kKilobyte - 1) / kKilobyte));
     }
 };
 
@@ -70,7 +74,7 @@ FileDialog::FileDialog(const QString& title, const QString& folder, const QStrin
     // The widgets first: the icon provider and the proxy go to the dialog's own list.
     setOption(DontUseNativeDialog);
     setIconProvider(&fileKinds());
-    setProxyModel(new RussianColumns(this));
+    setProxyModel(new WindowColumns(this));
     setOption(DontConfirmOverwrite);
     setAcceptMode(save ? AcceptSave : AcceptOpen);
     setFileMode(save ? AnyFile : ExistingFile);

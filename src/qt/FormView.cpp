@@ -8,6 +8,7 @@
 #include "qt/ControlViews.h"
 #include "qt/Owner.h"
 #include "qt/Style.h"
+#include "qt/Translation.h"
 
 namespace qtui {
 
@@ -40,7 +41,7 @@ void FormView::build(forms::Control& parent, QWidget* widget) {
 }
 
 void FormView::sync(Props props) {
-    if (props & prop(Prop::Caption)) setWindowTitle(toQt(form_.caption()));
+    if (props & prop(Prop::Caption)) setWindowTitle(drawnCaption(form_));
     if (props & prop(Prop::Font)) applyFont(*client_, form_.font());
     if (props & prop(Prop::Color)) applyBackground(*client_, form_.color());
     if (props & prop(Prop::Other)) applyFlags();
@@ -143,7 +144,7 @@ bool FormView::pressAccessKey(const QKeyEvent& event) {
     const QChar letter = event.text().front().toLower();
     for (forms::Control* c : form_.allControls()) {
         if (!forms::kindTraits(c->kind()).pressedByAccessKey ||
-            accessKey(toQt(c->caption())) != letter || !c->showing() || !c->usable()) {
+            accessKey(drawnCaption(*c)) != letter || !c->showing() || !c->usable()) {
             continue;
         }
         input_.post(c, [c](forms::Application& app) { app.press(*c); });

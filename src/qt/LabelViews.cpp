@@ -5,6 +5,7 @@
 
 #include "qt/ClassicStyle.h"
 #include "qt/FormView.h"
+#include "qt/Translation.h"
 
 namespace qtui {
 
@@ -112,7 +113,7 @@ private:
 
     // Measured as the toolkit measures an empty label: as a blank.
     QString text() const {
-        QString t = toQt(control().caption());
+        QString t = drawnCaption(control());
         return t.isEmpty() ? QStringLiteral(" ") : t;
     }
 

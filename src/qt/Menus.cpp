@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "qt/Style.h"
+#include "qt/Translation.h"
 
 namespace qtui {
 
@@ -37,7 +38,7 @@ public:
     void sync(Props) override {
         if (!action_ || !item_) return;
         action_->setSeparator(item_->isSeparator());
-        action_->setText(item_->isSeparator() ? QString() : toQt(item_->caption()));
+        action_->setText(item_->isSeparator() ? QString() : drawnCaption(*item_));
         action_->setEnabled(item_->enabled());
         action_->setVisible(item_->visible());
         action_->setCheckable(item_->checked());

@@ -35,6 +35,7 @@
 #include "qt/FileDialog.h"
 #include "qt/Owner.h"
 #include "qt/Style.h"
+#include "qt/Translation.h"
 
 namespace qtui {
 
@@ -54,6 +55,9 @@ private:
 using forms::MsgButton;
 
 namespace {
+
+// The window the translations name for a message box.
+constexpr std::string_view kBoxContext = "MessageBox";
 
 constexpr std::array<std::pair<MsgButton, QMessageBox::StandardButton>, 4> kButtons{{
     {MsgButton::OK, QMessageBox::Ok},
@@ -117,8 +121,8 @@ void makeRoomForTitle(QMessageBox& box) {
 }
 
 QMessageBox* messageBoxFor(forms::MessageBox& box, Input& input) {
-    auto* widget = new QMessageBox(toQt(box.icon), qtui::toQt(box.title), qtui::toQt(box.text),
-                                   QMessageBox::NoButton);
+    auto* widget = new QMessageBox(toQt(box.icon), drawn(kBoxContext, box.title),
+                                   drawn(kBoxContext, box.text), QMessageBox::NoButton);
     widget->setTextFormat(Qt::PlainText);
     makeRoomForTitle(*widget);
     for (MsgButton b : box.buttons) widget->addButton(toQt(b));
@@ -156,8 +160,9 @@ QString savesFolder() {
 
 QDialog* fileDialogFor(forms::Dialog& dialog, QString& folder) {
     if (folder.isEmpty()) folder = savesFolder();
-    auto* widget = new FileDialog(qtui::toQt(dialog.title), folder, filterFor(dialog.filter),
-                                  dialog.kind == forms::Dialog::Kind::Save);
+    auto* widget =
+        new FileDialog(drawn(kDialogContext, dialog.title), folder, filterFor(dialog.filter),
+                       dialog.kind == forms::Dialog::Kind::Save);
     // The last name chosen in it, in that folder: its own folder may be one where it failed.
     if (!dialog.fileName.empty()) {
         widget->selectFile(QFileInfo(qtui::toQt(dialog.fileName)).fileName());
@@ -198,7 +203,7 @@ public:
 class FontChooser : public QDialog {
 public:
     explicit FontChooser(const forms::Font& font) : charset_(font.charset) {
-        setWindowTitle(QStringLiteral("Шрифт"));
+        setWindowTitle(dialogText("Шрифт"));
         QFont start = qtui::toQt(font);
         start.setPointSizeF(font.height / pixelsPerPoint());
         fonts_ = new QFontDialog(start, this);
@@ -212,7 +217,7 @@ public:
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* colorLabel = new QLabel(QStringLiteral("&Цвет:"), this);
+        auto* colorLabel = new QLabel(dialogText("&Цвет:"), this);
         colorLabel->setBuddy(colors_);
         auto* colorRow = new QHBoxLayout;
         colorRow->addWidget(colorLabel);
@@ -221,8 +226,11 @@ public:
         layout->addWidget(fonts_);
         layout->addLayout(colorRow);
         layout->addWidget(buttons);
-        showCyrillic();
-        showRussianStyles();
+        // The English window keeps Qt's own writing system, sample and style names.
+        if (language() == Language::Russian) {
+            showCyrillic();
+            showRussianStyles();
+        }
     }
 
     forms::Font chosen() const {
@@ -240,8 +248,9 @@ public:
     }
 
 private:
-    // The fonts that have Russian letters, with a Russian sample: the game writes Russian. Qt's
-    // dialog changes its writing system only when the player picks one from its list.
+    // The fonts that have Russian letters, with a Russian sample: the game writes Russian (the
+    // English window keeps Qt's own). Qt's dialog changes its writing system only when the player
+    // picks one from its list.
     void showCyrillic() {
         auto* systems = fonts_->findChild<QComboBox*>();
         const int cyrillic =
@@ -293,10 +302,10 @@ private:
             {"Голубой", 0x00FFFF},
             {"Белый", 0xFFFFFF},
         }};
-        for (auto [name, rgb] : kStandard) addColor(QString::fromUtf8(name), QColor(rgb));
+        for (auto [name, rgb] : kStandard) addColor(dialogText(name), QColor(rgb));
         int at = colors_->findData(current);
         if (at < 0) {
-            addColor(QStringLiteral("Другой"), current);
+            addColor(dialogText("Другой"), current);
             at = colors_->count() - 1;
         }
         colors_->setCurrentIndex(at);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "qt/Translation.h"
+
 namespace qtui {
 
 namespace {
@@ -41,12 +43,15 @@ private:
 }  // namespace
 
 void setUpQt() {
-    // Numbers and dates in Qt's dialogs as a Russian system writes them.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Numbers and dates in Qt's dialogs as a system of the window's language writes them.
+    QLocale::setDefault(windowLocale());
     static QtTexts qtTexts;
-    if (qtTexts.isEmpty() &&
-        qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // In English Qt's texts are its own.
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (language() == Language::Russian &&
+        (!qtTexts.isEmpty() ||
+         qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))) {
         QCoreApplication::installTranslator(&qtTexts);
     }
     static QTemporaryDir settings;

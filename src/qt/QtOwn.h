@@ -1,13 +1,13 @@
 // What Qt itself brings to the real window: its own texts (the buttons of message boxes, the
-// file, font and colour dialogs) in Russian, the game's language, from Qt's translations where
-// the system has them, with Russian numbers and dates (the default locale); and its settings
-// (the file dialog's history) kept for the run only, in a folder that goes with the program,
-// instead of a file in the player's configuration folder.
+// file, font and colour dialogs) in the window's language: Russian from Qt's translations where
+// the system has them, with Russian numbers and dates (the default locale), or English as Qt has
+// it; and its settings (the file dialog's history) kept for the run only, in a folder that goes
+// with the program, instead of a file in the player's configuration folder.
 #pragma once
 
 namespace qtui {
 
-// Called once, after the QApplication is made.
+// Called once, after the QApplication is made and the language is taken (qt/Translation.h).
 void setUpQt();
 
 }  // namespace qtui

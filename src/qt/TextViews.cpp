@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include "qt/Translation.h"
+
 namespace qtui {
 
 using forms::Prop;
@@ -34,6 +36,7 @@ protected:
 
 // A multi-line text; the game's lines each end with a line break, the box shows them without
 // the last one. Tab moves the focus on, as in the toolkit's memo that is not told to take tabs.
+// A text the game wrote is drawn translated; what the player typed is shown as it is.
 class MemoView : public ControlWidget<QPlainTextEdit> {
 public:
     MemoView(forms::Control& control, QWidget* parent, Input& input)
@@ -41,7 +44,8 @@ public:
         setTabChangesFocus(true);
         connect(this, &QPlainTextEdit::textChanged, [this] {
             forms::Control& c = this->control();
-            post([&c, t = fromQt(toPlainText())](forms::Application& app) { app.edit(c, t); });
+            typed_ = toPlainText();
+            post([&c, t = fromQt(typed_)](forms::Application& app) { app.edit(c, t); });
         });
     }
 
@@ -54,8 +58,10 @@ protected:
                                                     : Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setLineWrapMode(memo.wordWrap() ? LineWrapMode::WidgetWidth : LineWrapMode::NoWrap);
-        QString text = toQt(memo.caption());
-        if (text.endsWith(u'\n')) text.chop(1);
+        std::string lines = memo.caption();
+        if (lines.ends_with('\n')) lines.pop_back();
+        QString text = toQt(lines);
+        if (text != typed_) text = drawn(memo.form().name(), lines);
         if (has(props, Prop::Caption) && toPlainText() != text) setPlainText(text);
         if (has(props, Prop::Color)) {
             QPalette p = palette();
@@ -63,6 +69,9 @@ protected:
             setPalette(p);
         }
     }
+
+private:
+    QString typed_;
 };
 
 }  // namespace

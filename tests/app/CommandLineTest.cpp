@@ -18,6 +18,7 @@ struct Case {
     std::optional<std::string> record = {};
     std::optional<std::string> play = {};
     int speed = 1;
+    std::optional<std::string> lang = {};
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -35,6 +36,7 @@ TEST_P(Parse, SetsTheOptionsOrNamesTheFault) {
     EXPECT_EQ(r.line.record, c.record);
     EXPECT_EQ(r.line.play, c.play);
     EXPECT_EQ(r.line.speed, c.speed);
+    EXPECT_EQ(r.line.lang, c.lang);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +117,54 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              {},
              {},
-             0}),
+             0},
+        // The window's language; a headless run takes it and plays as without it.
+        Case{"LangEnglish", {"--lang", "en"}, false, false, {}, "", false, {}, {}, 1, "en"},
+        Case{"LangRussianWhileRecording",
+             {"--record", "g.scn", "--lang", "ru"},
+             false,
+             false,
+             {},
+             "",
+             false,
+             "g.scn",
+             {},
+             1,
+             "ru"},
+        Case{"LangHeadless",
+             {"--lang", "en", "--headless", "a.scn"},
+             false,
+             false,
+             "a.scn",
+             "",
+             false,
+             {},
+             {},
+             1,
+             "en"},
+        Case{"LangOther",
+             {"--lang", "de"},
+             false,
+             false,
+             {},
+             "--lang needs ru or en",
+             false,
+             {},
+             {},
+             1,
+             "de"},
+        Case{"LangCapitals",
+             {"--lang", "EN"},
+             false,
+             false,
+             {},
+             "--lang needs ru or en",
+             false,
+             {},
+             {},
+             1,
+             "EN"},
+        Case{"LangNoValue", {"--lang"}, false, false, {}, "--lang needs an argument ru|en"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Usage, ListsEveryOptionWithItsArgumentAndTheDataFolders) {

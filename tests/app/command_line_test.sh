@@ -23,6 +23,8 @@ cases=(
     "--headless folder|2|none|cannot open scenario folder"
     "--headless missing.scn|2|none|cannot open scenario missing.scn"
     "--headless ok.scn|0|none|show form1"
+    "--lang en --headless ok.scn|0|none|show form1"
+    "--lang fr|2|err|--lang needs ru or en"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r args want where text <<<"$row"

@@ -160,14 +160,15 @@ ends_by_itself() {
 }
 
 # Answers with Enter every box that comes before the start window, or over it (no sound device,
-# the terms), and prints the start window's id. It looks START_TRIES times (60), 0.3 s apart.
+# the terms), and prints the start window's id. It looks START_TRIES times (60), 0.3 s apart, for
+# the title START_TITLE (the Russian one unless told).
 reach_start_window() {
     local id start
     for _ in $(seq "${START_TRIES:-60}"); do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its start window"
         start=
         for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = "Введите имя:" ]; then
+            if [ "$(xdotool getwindowname "$id")" = "${START_TITLE:-Введите имя:}" ]; then
                 start=$id
             else
                 press "$id" Return

@@ -22,9 +22,12 @@ id=org.zubrix.Zubrix
 installed=(
     bin/zubrix
     share/zubrix/news.txt share/zubrix/help.txt share/zubrix/intro.wav share/zubrix/Utekay.mid
+    share/zubrix/news.en.txt share/zubrix/help.en.txt
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/man/man6/zubrix.6.gz
     "share/icons/hicolor/scalable/apps/$id.svg" share/doc/zubrix/LICENSE
 )
+# The window's English texts come with the window.
+grep -q '^ZUBRIX_QT:BOOL=ON$' "$build/CMakeCache.txt" && installed+=(share/zubrix/zubrix_en.qm)
 for size in 16 24 32 48 64 128 256; do
     installed+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done

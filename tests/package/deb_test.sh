@@ -20,6 +20,7 @@ dpkg -x "$deb" "$work/root"
 
 id=org.zubrix.Zubrix
 for f in bin/zubrix games/zubrix share/zubrix/news.txt share/zubrix/help.txt \
+    share/zubrix/news.en.txt share/zubrix/help.en.txt share/zubrix/zubrix_en.qm \
     share/zubrix/intro.wav share/zubrix/Utekay.mid share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/man/man6/zubrix.6.gz share/doc/zubrix/copyright share/doc/zubrix/changelog.gz; do

@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include "QtRig.h"
+#include "Speaking.h"
 #include "app/Game.h"
 #include "shell/Tmain.h"
 
@@ -328,6 +329,55 @@ TEST(DialogTest, TheFileListWritesSizesAndDatesTheRussianWayInColumnsWideEnough)
                     << cell.data().toString().toStdString();
             }
         }
+    });
+}
+
+// In the English window the dialogs speak Qt's own English: the font dialog's colours, writing
+// system and sample too, and the file list writes sizes, types and dates as an English system
+// does.
+TEST(DialogTest, TheDialogsSpeakEnglishInTheEnglishWindow) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile saved(folder.filePath("game.sav"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(QByteArray(1500, 'x'));
+    ASSERT_TRUE(saved.flush());
+    ASSERT_TRUE(saved.setFileTime(QDateTime(QDate(2026, 12, 25), QTime(8, 16)),
+                                  QFileDevice::FileModificationTime));
+    saved.close();
+    const qttest::Speaking english(qtui::Language::English);
+    ASSERT_TRUE(english.loaded);
+    qttest::Rig rig;
+    static const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (auto kind : {forms::Dialog::Kind::Open, forms::Dialog::Kind::Save,
+                      forms::Dialog::Kind::Font, forms::Dialog::Kind::Color}) {
+        openAndLook(rig, kind, [kind](QDialog& open) {
+            EXPECT_FALSE(ownTexts(open).join(" ").contains(kCyrillic))
+                << static_cast<int>(kind) << ": " << ownTexts(open).join(" | ").toStdString();
+        });
+    }
+    openAndLook(rig, forms::Dialog::Kind::Font, [](QDialog& open) {
+        EXPECT_EQ(open.windowTitle(), "Font");
+        QStringList choices;
+        for (const QComboBox* box : open.findChildren<QComboBox*>()) {
+            for (int i = 0; i < box->count(); ++i) choices << box->itemText(i);
+        }
+        EXPECT_TRUE(choices.contains("Maroon") && choices.contains("Teal"))
+            << choices.join(" | ").toStdString();
+        EXPECT_EQ(open.findChild<QFontDialog*>()->findChild<QComboBox*>()->currentText(), "Any");
+    });
+    rig.platform.fileUsed(saved.fileName().toStdString());
+    openAndLook(rig, forms::Dialog::Kind::Open, [](QDialog& open) {
+        auto* list = open.findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel& rows = *list->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows.rowCount(list->rootIndex()) == 1; }));
+        QTest::qWait(100);  // the files' details come after their names
+        QStringList cells;
+        for (int column = 0; column < 4; ++column) {
+            cells << rows.index(0, column, list->rootIndex()).data().toString();
+        }
+        EXPECT_EQ(cells.join(" | "), "game.sav | 2 KB | SAV File | 12/25/26 8:16 AM");
     });
 }
 
