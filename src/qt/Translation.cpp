@@ -49,10 +49,12 @@ QString fileText(const char* name) {
     return oneLineEnd(QString::fromUtf8(file.readAll()));
 }
 
-// What a template takes out of a text and puts back: web and mail addresses.
+// What a template takes out of a text and puts back: web and mail addresses, and file names
+// (a name with an extension, its folders before it).
 const QRegularExpression& partPattern() {
     static const QRegularExpression pattern(
-        QStringLiteral(R"((?:https?://|mailto:)\S+|[\w.+-]+@[\w-]+(?:\.[\w-]+)+)"),
+        QStringLiteral(R"((?:https?://|mailto:)\S+|[\w.+-]+@[\w-]+(?:\.[\w-]+)+)"
+                       R"(|(?:[\w.~-]*/)*[A-Za-z0-9_~-][A-Za-z0-9_.~-]*\.[A-Za-z0-9]{1,4}\b)"),
         QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }

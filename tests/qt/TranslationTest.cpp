@@ -425,6 +425,29 @@ TEST_F(EnglishWindows, ANoteWithAnAddressKeepsTheAddress) {
               "Visit the author's page http://example.org/~me");
 }
 
+TEST_F(English, ComposedTextsKeepTheirParts) {
+    const struct {
+        const char* context;
+        std::string shown;
+        QString drawn;
+    } cases[] = {
+        // A file name in an error box's text, its full stop after it.
+        {"MessageBox", "Не могу открыть файл Utekay.mid.", "Cannot open the file Utekay.mid."},
+        {"MessageBox", "Не могу открыть файл /usr/share/zubrix/intro.wav.",
+         "Cannot open the file /usr/share/zubrix/intro.wav."},
+        // The terms with the author's mail at their end.
+        {"form1", std::string(game::kDisclaimer) + game::kAuthorMail,
+         QString("By playing you agree to these terms. Write to the author: ") + game::kAuthorMail},
+        // No template of its own: drawn as it is.
+        {"MessageBox", "Не могу открыть файлы a.txt и b.txt.",
+         "Не могу открыть файлы a.txt и b.txt."},
+    };
+    for (const auto& c : cases) {
+        const QString drawn = qtui::drawn(c.context, c.shown);
+        EXPECT_TRUE(drawn.endsWith(c.drawn)) << drawn.toStdString();
+    }
+}
+
 TEST_F(EnglishWindows, TheHelpIsTheEnglishFileBesideTheRussianOne) {
     QFile english(QString(ZUBRIX_BUILD_DIR) + "/help.en.txt");
     ASSERT_TRUE(english.open(QIODevice::ReadOnly));
