@@ -22,6 +22,8 @@ constexpr std::pair<const char*, const char*> kDataFiles[] = {
 };
 
 struct English {
+    // The compiled entries, read whole: a file Qt maps changes under the game when it is rebuilt.
+    QByteArray compiled;
     QTranslator entries;
     // A shipped file's text, its line ends made one, to its English version's.
     QHash<QString, QString> files;
@@ -43,11 +45,12 @@ QString oneLineEnd(QString text) {
 
 // A shipped file's bytes, read past the game's own reader: the renderer's reading is no part of
 // the game (a recording notes only the files the game read).
-QString fileText(const char* name) {
+QByteArray fileBytes(const char* name) {
     QFile file(QString::fromStdString(state::findDataFile(name)));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return oneLineEnd(QString::fromUtf8(file.readAll()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QString fileText(const char* name) { return oneLineEnd(QString::fromUtf8(fileBytes(name))); }
 
 // What a template takes out of a text and puts back: web and mail addresses, and file names
 // (a name with an extension, its folders before it).
@@ -93,9 +96,12 @@ bool setLanguage(Language language) {
     current = Language::Russian;
     if (language == Language::Russian) return true;
     English& e = english();
-    if (e.entries.isEmpty() &&
-        !e.entries.load(QString::fromStdString(state::findDataFile(kEnglishFile)))) {
-        return false;
+    if (e.entries.isEmpty()) {
+        e.compiled = fileBytes(kEnglishFile);
+        if (!e.entries.load(reinterpret_cast<const uchar*>(e.compiled.constData()),
+                            static_cast<int>(e.compiled.size()))) {
+            return false;
+        }
     }
     e.files.clear();
     for (const auto& [russian, translated] : kDataFiles) {
