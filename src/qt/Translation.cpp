@@ -1,6 +1,8 @@
 #include "qt/Translation.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -43,14 +45,15 @@ QString oneLineEnd(QString text) {
     return text;
 }
 
-// A shipped file's bytes, read past the game's own reader: the renderer's reading is no part of
-// the game (a recording notes only the files the game read).
-QByteArray fileBytes(const char* name) {
-    QFile file(QString::fromStdString(state::findDataFile(name)));
+// A file's bytes, read past the game's own reader: the renderer's reading is no part of the game
+// (a recording notes only the files the game read).
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString fileText(const char* name) { return oneLineEnd(QString::fromUtf8(fileBytes(name))); }
+QString dataFile(const char* name) { return QString::fromStdString(state::findDataFile(name)); }
+QString fileText(const QString& path) { return oneLineEnd(QString::fromUtf8(fileBytes(path))); }
 
 // What a template takes out of a text and puts back: web and mail addresses, and file names
 // (a name with an extension, its folders before it).
@@ -97,16 +100,18 @@ bool setLanguage(Language language) {
     if (language == Language::Russian) return true;
     English& e = english();
     if (e.entries.isEmpty()) {
-        e.compiled = fileBytes(kEnglishFile);
+        e.compiled = fileBytes(dataFile(kEnglishFile));
         if (!e.entries.load(reinterpret_cast<const uchar*>(e.compiled.constData()),
                             static_cast<int>(e.compiled.size()))) {
             return false;
         }
     }
     e.files.clear();
+    // The English version of the file the game reads, from the same folder.
     for (const auto& [russian, translated] : kDataFiles) {
-        const QString from = fileText(russian);
-        const QString to = fileText(translated);
+        const QFileInfo shown(dataFile(russian));
+        const QString from = fileText(shown.filePath());
+        const QString to = fileText(shown.dir().filePath(QString::fromLatin1(translated)));
         if (!from.isEmpty() && !to.isEmpty()) e.files.insert(from, to);
     }
     current = language;

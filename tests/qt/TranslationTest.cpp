@@ -4,6 +4,7 @@
 // where the game holds Russian (and Russian, unchanged, in Russian).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QXmlStreamReader>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -458,6 +460,25 @@ TEST_F(EnglishWindows, TheHelpIsTheEnglishFileBesideTheRussianOne) {
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->toPlainText().trimmed(), expected);
     EXPECT_TRUE(hasCyrillic(help.Memo1.caption()));
+}
+
+// A help of the player's own in the current folder, which has no English one beside it, is drawn as
+// it is, not as the shipped help's English.
+TEST(EnglishFiles, OnlyTheFileBesideTheOneTheGameReads) {
+    const fs::path before = fs::current_path();
+    const fs::path own =
+        fs::temp_directory_path() / ("zubrix-own-help-" + std::to_string(getpid()));
+    fs::create_directories(own);
+    std::ofstream(own / "help.txt") << "Моя помощь\n";
+    fs::current_path(own);
+    state::setProgramDirectory(ZUBRIX_BUILD_DIR);
+    const bool loaded = qtui::setLanguage(Language::English);
+    const QString drawn = qtui::drawn("help", "Моя помощь\n");
+    fs::current_path(before);
+    qtui::setLanguage(Language::Russian);
+    fs::remove_all(own);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(drawn, "Моя помощь\n");
 }
 
 TEST_F(EnglishWindows, AMessageBoxAndQtsOwnTextsAreEnglish) {
