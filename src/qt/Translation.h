@@ -8,9 +8,10 @@
 // - English takes its entries from zubrix_en.qm (lrelease's compilation of the project's
 //   zubrix_en.ts), found as the other data files are. A text without an entry of its own is tried
 //   as a template: its web and mail addresses and file names become %1, %2, ... and the
-//   template's translation gets them back. A text that is the whole of a shipped text file (help.txt, news.txt) is drawn
-//   as that file's English version beside it (help.en.txt, news.en.txt). A text with no
-//   translation is drawn as it is (numbers, money, model names, what the player typed).
+//   template's translation gets them back. A text that is the whole of the help or the news
+//   file the game reads (help.txt, news.txt) is drawn as the English file beside it
+//   (help.en.txt, news.en.txt). A text with no translation is drawn as it is (numbers, money,
+//   model names, what the player typed).
 #pragma once
 
 #include <QLocale>
