@@ -283,38 +283,79 @@ std::vector<Entry> entries() {
     return found;
 }
 
-// The string literals of the game's sources, adjacent ones joined as the compiler joins them.
+// The string literals of one source, adjacent ones joined as the compiler joins them (raw ones
+// too); comments, character literals and digit separators are passed over.
+void literalsOf(const std::string& code, std::set<std::string>& literals) {
+    std::string joined;
+    bool open = false;  // a literal is being joined
+    std::size_t i = 0;
+    auto skipTo = [&code, &i](std::string_view end) {
+        const std::size_t at = code.find(end, i);
+        i = at == std::string::npos ? code.size() : at + end.size();
+    };
+    while (i < code.size()) {
+        const char c = code[i];
+        if (code.compare(i, 2, "//") == 0) {
+            skipTo("\n");
+        } else if (code.compare(i, 2, "/*") == 0) {
+            skipTo("*/");
+        } else if (code.compare(i, 2, "R\"") == 0) {
+            const std::size_t paren = code.find('(', i);
+            const std::string end = ")" + code.substr(i + 2, paren - i - 2) + "\"";
+            i = paren + 1;
+            const std::size_t at = std::min(code.find(end, i), code.size());
+            joined += code.substr(i, at - i);
+            i = at + end.size();
+            open = true;
+        } else if (c == '"') {
+            for (++i; i < code.size() && code[i] != '"'; ++i) {
+                if (code[i] == '\\') ++i;
+                if (i < code.size()) joined += code[i];
+            }
+            ++i;
+            open = true;
+        } else if (c == '\'' &&
+                   (i == 0 || !std::isalnum(static_cast<unsigned char>(code[i - 1])))) {
+            for (++i; i < code.size() && code[i] != '\''; ++i) {
+                if (code[i] == '\\') ++i;
+            }
+            ++i;
+        } else {
+            if (open && !std::isspace(static_cast<unsigned char>(c))) {
+                literals.insert(std::exchange(joined, {}));
+                open = false;
+            }
+            ++i;
+        }
+    }
+    if (open) literals.insert(joined);
+}
+
+// The scanner on the shapes a source holds: what it takes for the game's texts.
+TEST(Literals, AreJoinedAndFoundPastCommentsCharactersAndDigitSeparators) {
+    const struct {
+        const char* code;
+        std::set<std::string> found;
+    } cases[] = {
+        {"f(\"a\" \"b\"\n   \"c\");", {"abc"}}, {"// \"not\" it's\n\"d\"", {"d"}},
+        {"/* it's \"not\" */ \"e\"", {"e"}},    {"x = 1'000'000; y = \"f\";", {"f"}},
+        {"c = '\"'; d = '\\''; \"g\"", {"g"}},  {"R\"(h \"i\")\" \"j\"", {"h \"i\"j"}},
+        {"\"k\\\"l\", \"m\"", {"k\"l", "m"}},   {"\"unended", {"unended"}},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> found;
+        literalsOf(c.code, found);
+        EXPECT_EQ(found, c.found) << c.code;
+    }
+}
+
+// The string literals of the game's sources.
 std::set<std::string> sourceLiterals() {
     std::set<std::string> literals;
     for (const auto& entry : fs::recursive_directory_iterator(ZUBRIX_SOURCE_DIR)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
-        const std::string code((std::istreambuf_iterator<char>(in)), {});
-        std::string joined;
-        bool open = false;  // a literal is being joined
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            if (code.compare(i, 2, "//") == 0) {
-                i = code.find('\n', i);
-                if (i == std::string::npos) break;
-                continue;
-            }
-            if (code[i] == '\'') {
-                i = code.find('\'', i + (code[i + 1] == '\\' ? 3 : 2));
-                continue;
-            }
-            if (code[i] == '"') {
-                for (++i; i < code.size() && code[i] != '"'; ++i) {
-                    if (code[i] == '\\') ++i;
-                    joined += code[i];
-                }
-                open = true;
-                continue;
-            }
-            if (open && !std::isspace(static_cast<unsigned char>(code[i]))) {
-                literals.insert(std::exchange(joined, {}));
-                open = false;
-            }
-        }
+        literalsOf(std::string((std::istreambuf_iterator<char>(in)), {}), literals);
     }
     return literals;
 }
