@@ -133,8 +133,8 @@ bool WebPlatform::runInput(forms::Application& app) {
         return true;
     }
     const std::string refusal = run(app, line);
-    // The page shows the game's answer to a refused action; the control is drawn again as the
-    // game has it (a refused click leaves an option as it was).
+    // A refused action is told on the console; its control is drawn again as the game has it
+    // (a refused click leaves an option as it was).
     if (!refusal.empty()) std::cerr << "refused " << line << ": " << refusal << '\n';
     return true;
 }
