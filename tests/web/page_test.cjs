@@ -79,6 +79,15 @@ async function clickThrough(browser, base) {
   await page.focus(controlSel('pause', 'BitBtn1'));
   await page.keyboard.press('Enter');
   await page.waitForSelector(windowSel('pause'), {hidden: true, timeout: 20000});
+  // The main panel's popup menu (the right button), its item "Пауза".
+  await page.click(controlSel('main', 'Panel1'), {button: 'right', offset: {x: 4, y: 4}});
+  const [pauseItem] = await page.$$('xpath/.//div[contains(@class,"menu")]' +
+                                    '/div[contains(@class,"item")][.//span[.="Пауза"]]');
+  if (!pauseItem) throw new Error('the popup menu has no item "Пауза"');
+  await pauseItem.click();
+  await expectWindow(page, 'pause', 'Пауза');
+  await page.click(controlSel('pause', 'BitBtn1'));
+  await page.waitForSelector(windowSel('pause'), {hidden: true, timeout: 20000});
   await page.click(controlSel('main', 'Button2'));
   await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
   await page.screenshot({path: path.join(shotDir, 'hard.png')});
