@@ -34,6 +34,10 @@ void Game::createWindows() {
     application_.setStateFields({&s.money, &s.free, &s.work, &s.comp, &s.vint, &s.ozu, &s.cdr,
                                  &s.snd, &s.os, &s.prg, &s.mdm, &s.mood, &bank.Label5, &bank.Label4,
                                  &s.wage});
+    // The name in the title, the status bar, the messenger's note and its mark.
+    const Tmain& main = get<Tmain>();
+    application_.setShownFields(
+        {&main, &main.StatusBar1, &get<Taska>().Label1, &main.SpeedButton1});
 }
 
 GameState& Game::state() { return get<Tmain>().state(); }

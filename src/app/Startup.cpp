@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -14,38 +15,59 @@
 
 namespace app {
 
-namespace {
-std::vector<std::string> readLines(std::istream& in) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
-    return lines;
-}
-
-// The lines of a scenario file, "-" for standard input; nothing when it cannot be read (the
-// reason on `err`).
 std::optional<std::vector<std::string>> scenarioLines(const std::string& file, std::ostream& err) {
-    if (file == "-") return readLines(std::cin);
+    if (file == "-") return headless::readLines(std::cin);
     std::error_code ec;
     std::ifstream in(file);
     if (!in || std::filesystem::is_directory(file, ec)) {
         err << "cannot open scenario " << file << '\n';
         return std::nullopt;
     }
-    return readLines(in);
+    return headless::readLines(in);
 }
 
-// Plays the lines; `atEnd` sees the game as the scenario or the program has left it.
+ReplayFiles::ReplayFiles(const headless::ScenarioRunner& runner, state::Writes writes) {
+    state::setWrites(writes);
+    for (const auto& [path, bytes] : runner.embedded()) state::overlayFile(path, bytes);
+    // The window's file dialog makes the saved games' folder when it opens.
+    if (const std::string saves = headless::savesFolder(); !saves.empty()) {
+        state::overlayFolder(saves);
+    }
+}
+
+ReplayFiles::~ReplayFiles() {
+    state::setWrites(state::Writes::Real);
+    state::clearOverlay();
+}
+
+namespace {
+// How play() runs the game: where its writes go; `prepare` sees the runner before the game
+// starts, `atEnd` the game as the scenario or the program has left it; `around`, if given, makes
+// the platform the game runs on around the headless one.
+struct Watch {
+    state::Writes writes = state::Writes::RealInCurrentFolder;
+    std::function<void(headless::ScenarioRunner&)> prepare;
+    std::function<void(const forms::Application&)> atEnd;
+    PlatformAround around;
+};
+
+// A replayed action whose acceptance differs from the recording's.
+struct OutcomeDiffers {
+    std::string message;
+};
+
+// Plays the lines.
 int play(std::vector<std::string> lines, const std::string& file, const std::string& argv0,
-         std::ostream& out, std::ostream& err,
-         const std::function<void(const forms::Application&)>& atEnd,
-         const PlatformAround& around = {}) {
+         std::ostream& out, std::ostream& err, const Watch& watch) {
     headless::HeadlessPlatform platform(std::move(lines), out);
-    std::unique_ptr<forms::Platform> outer = around ? around(platform) : nullptr;
+    std::unique_ptr<forms::Platform> outer = watch.around ? watch.around(platform) : nullptr;
     Session session(outer ? *outer : platform, argv0);
+    const ReplayFiles files(platform.runner(), watch.writes);
+    if (watch.prepare) watch.prepare(platform.runner());
     try {
         session.createWindows();
         session.run();
-        if (atEnd) atEnd(session.app());
+        if (watch.atEnd) watch.atEnd(session.app());
     } catch (const headless::ScenarioFinished&) {
     } catch (const headless::ScenarioError& e) {
         out.flush();
@@ -55,9 +77,29 @@ int play(std::vector<std::string> lines, const std::string& file, const std::str
     return 0;
 }
 
+// Fails the check at the first action whose acceptance differs from the recorded one.
+void compareOutcomes(headless::ScenarioRunner& runner, std::map<int, std::string> refusals) {
+    runner.onOutcome = [refusals = std::move(refusals)](int number, const std::string& line,
+                                                        const std::string& refusal) {
+        auto recorded = refusals.find(number);
+        const bool wasRefused = recorded != refusals.end();
+        if (wasRefused == !refusal.empty()) return;
+        const std::string what = "check: line " + std::to_string(number) + " (" + line + ") was ";
+        throw OutcomeDiffers{
+            wasRefused
+                ? what + "refused in the recording (" + recorded->second + "), done on replay"
+                : what + "done in the recording, refused on replay (" + refusal + ")"};
+    };
+}
+
+// A file note without its path: whether the file was read or written, and its fingerprint.
+std::string contentOf(const std::string& note) {
+    return note.substr(0, note.find(' ')) + note.substr(note.rfind(' '));
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::istringstream in(text);
-    return readLines(in);
+    return headless::readLines(in);
 }
 }  // namespace
 
@@ -65,13 +107,15 @@ int runScenario(const std::string& file, const std::string& argv0, std::ostream&
                 std::ostream& err) {
     auto lines = scenarioLines(file, err);
     if (!lines) return 2;
-    return play(std::move(*lines), file, argv0, out, err, {});
+    return play(std::move(*lines), file, argv0, out, err, Watch{});
 }
 
 int runScenarioWithin(std::vector<std::string> lines, const std::string& file,
                       const std::string& argv0, std::ostream& out, std::ostream& err,
                       const PlatformAround& around) {
-    return play(std::move(lines), file, argv0, out, err, {}, around);
+    Watch watch;
+    watch.around = around;
+    return play(std::move(lines), file, argv0, out, err, watch);
 }
 
 int checkRecording(const std::string& file, const std::string& argv0, std::ostream& out,
@@ -90,24 +134,37 @@ int checkRecording(const std::string& file, const std::string& argv0, std::ostre
             replayedFiles.push_back(headless::fileNote(path, written, bytes));
         });
     std::vector<std::string> replayed;
-    const int status =
-        play(std::move(*lines), file, argv0, out, err, [&replayed](const forms::Application& app) {
-            replayed = splitLines(headless::describeState(app));
-        });
+    const Watch watch{
+        state::Writes::Overlay,
+        [refusals = headless::recordedRefusals(*lines)](headless::ScenarioRunner& runner) {
+            compareOutcomes(runner, refusals);
+        },
+        [&replayed](const forms::Application& app) {
+            replayed = splitLines(headless::describeState(app) + headless::describeEnd(app, false));
+        }};
+    int status = 0;
+    try {
+        status = play(std::move(*lines), file, argv0, out, err, watch);
+    } catch (const OutcomeDiffers& differs) {
+        state::setFileTap({});
+        out.flush();
+        err << differs.message << '\n';
+        return 1;
+    }
     state::setFileTap({});
     if (status != 0) return status;
     out.flush();
     for (std::size_t i = 0; i < std::min(files.size(), replayedFiles.size()); ++i) {
-        if (files[i] == replayedFiles[i]) continue;
+        if (contentOf(files[i]) == contentOf(replayedFiles[i])) continue;
         err << "check: the replay's files differ from the recording's: recorded " << files[i]
             << ", replayed " << replayedFiles[i] << '\n';
         break;
     }
-    if (std::string difference = headless::firstDifference(*recorded, replayed);
-        !difference.empty()) {
+    const std::vector<std::string> differences = headless::differences(*recorded, replayed);
+    for (const std::string& difference : differences) {
         err << "check: the final state differs: " << difference << '\n';
-        return 1;
     }
+    if (!differences.empty()) return 1;
     err << "check: the final state is the recorded one\n";
     return 0;
 }

@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <array>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "app/Session.h"
+#include "app/Startup.h"
 #include "headless/Recorder.h"
 #include "headless/Scenario.h"
 #include "qt/QtPlatform.h"
@@ -28,8 +32,8 @@ namespace {
 // answer on standard output. At the end of the file the game ends.
 class Played final : public qtui::QtPlatform::Script {
 public:
-    Played(std::vector<std::string> lines, qtui::QtPlatform& platform)
-        : runner_(std::move(lines), std::cout) {
+    Played(std::vector<std::string> lines, qtui::QtPlatform& platform, forms::Application& app)
+        : runner_(std::move(lines), std::cout), app_(app) {
         line_.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                              Qt::WindowDoesNotAcceptFocus);
         line_.setAttribute(Qt::WA_ShowWithoutActivating);
@@ -45,9 +49,13 @@ public:
         };
     }
 
+    const headless::ScenarioRunner& runner() const { return runner_; }
     forms::Scheduler::Time due() const override { return runner_.due(); }
     void runNext(forms::Application& app) override {
         if (!runner_.runNext(app)) app.terminate();
+    }
+    std::optional<std::string> failure(const forms::PlatformFailure& asked) override {
+        return runner_.failure(asked, app_.scheduler().now());
     }
 
 private:
@@ -64,6 +72,7 @@ private:
     }
 
     headless::ScenarioRunner runner_;
+    forms::Application& app_;
     QLabel line_;
 };
 
@@ -85,17 +94,49 @@ void takeLanguage(const CommandLine& line) {
     }
 }
 
-std::optional<std::vector<std::string>> readScenario(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+// The words of the command line, as typed.
+std::string commandLine(int argc, char** argv) {
+    std::string words;
+    for (int i = 0; i < argc; ++i) words += (i ? " " : "") + std::string(argv[i]);
+    return words;
+}
+
+// The locale the environment sets, as the C library takes it: the first of these that is set.
+std::string locale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return "C";
+}
+
+// How and where the game was recorded, for whoever replays it.
+std::vector<std::string> recordingHeader(const std::string& command) {
+    std::array<char, 32> date{};
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    std::strftime(date.data(), date.size(), "%Y-%m-%d %H:%M:%S UTC", gmtime_r(&now, &utc));
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    std::string screen = "none";
+    if (const QScreen* shown = QGuiApplication::primaryScreen()) {
+        screen = std::to_string(shown->geometry().width()) + "x" +
+                 std::to_string(shown->geometry().height()) + ", " +
+                 QString::number(shown->devicePixelRatio()).toStdString() +
+                 " device pixels a pixel";
+    }
+    return {
+        std::string("version: zubrix ") + ZUBRIX_VERSION,
+        std::string("recorded: ") + date.data(),
+        "command line: " + command,
+        "locale: " + locale(),
+        "sound driver: " + std::string(driver && *driver ? driver : "SDL's own choice"),
+        "screen: " + screen,
+    };
 }
 
 }  // namespace
 
 int runWindowed(int argc, char** argv, const CommandLine& line) {
+    const std::string command = commandLine(argc, argv);
     // The sound stack opens on its own thread while Qt starts.
     qtui::sound::preload();
     QApplication qt(argc, argv);
@@ -110,29 +151,33 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
             std::cerr << "zubrix: cannot write the recording " << *line.record << '\n';
             return 2;
         }
-        recorder.emplace(session.app(), recording);
+        recorder.emplace(session.app(), recording, recordingHeader(command));
         platform.keepEveryTick();
         endOnSignals();
     }
     std::optional<Played> played;
+    std::optional<ReplayFiles> files;
     if (line.play) {
-        auto lines = readScenario(*line.play);
-        if (!lines) {
-            std::cerr << "cannot open scenario " << *line.play << '\n';
-            return 2;
-        }
-        played.emplace(std::move(*lines), platform);
+        auto lines = scenarioLines(*line.play, std::cerr);
+        if (!lines) return 2;
+        played.emplace(std::move(*lines), platform, session.app());
+        // A played scenario writes no file of the player's.
+        files.emplace(played->runner(), state::Writes::Overlay);
         platform.play(*played, line.speed);
     }
     int status = 0;
     try {
         session.createWindows();
         session.run();
-        if (recorder) recorder->finish();
+        if (recorder) recorder->finish(qtui::QtPlatform::endWasRequested());
     } catch (const headless::ScenarioError& e) {
         std::cout.flush();
         std::cerr << *line.play << ": line " << e.line << ": " << e.message << '\n';
         status = 2;
+    } catch (const qtui::QtPlatform::Unanswered& e) {
+        std::cout.flush();
+        std::cerr << *line.play << ": " << e.message << '\n';
+        status = 1;
     }
     platform.shutdown();
     return status;

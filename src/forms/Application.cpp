@@ -130,6 +130,7 @@ MsgButton Application::messageBox(MessageIcon icon, std::string title, std::stri
                        : has(MsgButton::OK)   ? MsgButton::OK
                                               : MsgButton::None;
     FramePush frame(*this, Frame{nullptr, &box, nullptr});
+    lastMessage_ = box.text;
     platform_.messageOpened(box);
     try {
         while (box.result == MsgButton::None) waitEvent();
@@ -222,7 +223,7 @@ void Application::activate(Control& c) {
     } else if (c.kind() == Kind::RadioButton) {
         static_cast<RadioButton&>(c).setChecked(true);
     } else if (c.kind() == Kind::Link) {
-        if (!platform_.openAddress(static_cast<Link&>(c).address())) platform_.beep();
+        if (!openAddress(static_cast<Link&>(c).address())) platform_.beep();
     }
     dispatch(c.onClick);
 }
@@ -278,13 +279,14 @@ void setText(Control& c, std::string_view text) {
     }
 }
 
+}  // namespace
+
 std::size_t utf8Length(unsigned char lead) {
     if (lead >= 0xF0) return 4;
     if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
 }
-}  // namespace
 
 std::string Application::doType(Control& c, std::string_view text) {
     if (std::string why = canType(c); !why.empty()) return why;
@@ -435,9 +437,48 @@ std::string Application::doCancel() {
     return {};
 }
 
+std::string Application::doMedia(Control& c, MediaOp op) {
+    if (std::string why = canUse(c); !why.empty()) return why;
+    if (c.kind() != Kind::MediaPlayer) return "not a media player";
+    auto& player = static_cast<MediaPlayer&>(c);
+    dispatch([&player, op] {
+        if (op == MediaOp::Pause) {
+            player.pause();
+        } else if (op == MediaOp::Stop) {
+            player.stop();
+        } else {
+            player.play();
+        }
+    });
+    return {};
+}
+
+std::string Application::media(MediaPlayer& player, MediaOp op) {
+    std::string failure = platform_.media(player, op);
+    if (tap_ && !failure.empty()) {
+        tap_->failed(
+            {.kind = PlatformFailure::Kind::Media, .player = &player, .op = op, .text = failure});
+    }
+    return failure;
+}
+
+bool Application::openAddress(const std::string& address) {
+    const bool opened = platform_.openAddress(address);
+    if (tap_ && !opened) tap_->failed({.kind = PlatformFailure::Kind::Open, .subject = address});
+    return opened;
+}
+
+bool Application::launch(const std::string& program) {
+    const bool started = platform_.launch(program);
+    if (tap_ && !started) tap_->failed({.kind = PlatformFailure::Kind::Launch, .subject = program});
+    return started;
+}
+
 std::string Application::perform(const Input& input) {
     if (tap_) tap_->heard(input);
-    return apply(input);
+    std::string why = apply(input);
+    if (tap_ && !why.empty()) tap_->refused(input, why);
+    return why;
 }
 
 std::string Application::apply(const Input& in) {
@@ -472,6 +513,8 @@ std::string Application::apply(const Input& in) {
             return doFont(in.font);
         case Action::Color:
             return doColor(in.color);
+        case Action::Media:
+            return doMedia(*in.control, in.media);
     }
     return {};
 }
@@ -522,5 +565,8 @@ std::string Application::answerColor(Color color) {
     return perform({.action = Action::Color, .color = color});
 }
 std::string Application::cancelDialog() { return perform({.action = Action::Cancel}); }
+std::string Application::useMedia(Control& player, MediaOp op) {
+    return perform({.action = Action::Media, .control = &player, .media = op});
+}
 
 }  // namespace forms

@@ -15,7 +15,8 @@
 // - Player input (hover, click, ...) returns the empty text when done, or why a person could not
 //   do it at that moment (disabled, hidden, another window above, ...).
 // - An input tap, if set, hears each player action (Input), in the order the actions arrive,
-//   before it runs (refused ones included).
+//   before it runs (refused ones included), and then the refusal of each refused one; and each
+//   failure of the platform (a sound, an address, a program), as it is answered.
 #pragma once
 
 #include <string>
@@ -54,10 +55,13 @@ struct Dialog {
     PlatformView* view = nullptr;
 };
 
-// Hears the player's actions (the recorder).
+// Hears the player's actions and the platform's failures (the recorder).
 class InputTap {
 public:
+    virtual void failed(const PlatformFailure& failure) = 0;
     virtual void heard(const Input& input) = 0;
+    // The action just heard, or one heard before it when actions nested, was refused.
+    virtual void refused(const Input& input, const std::string& reason) = 0;
 
 protected:
     ~InputTap() = default;
@@ -68,6 +72,8 @@ const char* buttonName(MsgButton button);
 
 // The text an edit or a memo shows, as the player edits it (a memo's last line break aside).
 std::string editText(const Control& c);
+// The bytes of the UTF-8 character that starts with `lead`.
+std::size_t utf8Length(unsigned char lead);
 
 class Application {
 public:
@@ -87,6 +93,12 @@ public:
     // The program's state fields, in the order a platform lists them (the headless `state`).
     const std::vector<const Control*>& stateFields() const { return stateFields_; }
     void setStateFields(std::vector<const Control*> fields) { stateFields_ = std::move(fields); }
+    // What the player sees of the game beyond its state fields (titles, notes, the status bar):
+    // a recording's end compares them too.
+    const std::vector<const Control*>& shownFields() const { return shownFields_; }
+    void setShownFields(std::vector<const Control*> fields) { shownFields_ = std::move(fields); }
+    // The text of the last message box opened, empty before the first.
+    const std::string& lastMessage() const { return lastMessage_; }
     Form* findForm(std::string_view name) const;
     // The program's main form: the first one created. Closing it ends the program.
     Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
@@ -134,8 +146,15 @@ public:
     std::string answerFont(const Font& font);
     std::string answerColor(Color color);
     std::string cancelDialog();
+    // A button of a media player's own: play, pause (which resumes a paused player) or stop.
+    std::string useMedia(Control& player, MediaOp op);
 
     void setInputTap(InputTap* tap) { tap_ = tap; }
+
+    // What the game asks of the platform beyond the renderer, its failures heard by the tap.
+    std::string media(MediaPlayer& player, MediaOp op);
+    bool openAddress(const std::string& address);
+    bool launch(const std::string& program);
 
     // Runs a handler as the toolkit dispatches events: a Failure shows the error box; any other
     // exception leaves through every loop.
@@ -179,12 +198,15 @@ private:
     std::string doFont(const Font& font);
     std::string doColor(Color color);
     std::string doCancel();
+    std::string doMedia(Control& player, MediaOp op);
 
     Platform& platform_;
     Scheduler scheduler_;
     std::string title_ = "zubrix";
     std::vector<Form*> forms_;
     std::vector<const Control*> stateFields_;
+    std::vector<const Control*> shownFields_;
+    std::string lastMessage_;
     std::vector<Frame> frames_;
     bool ended_ = false;
     bool boxesDropped_ = false;

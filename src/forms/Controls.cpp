@@ -280,12 +280,12 @@ MediaPlayer::MediaPlayer(Control* parent, std::string name, Channel channel)
 }
 
 void MediaPlayer::command(MediaOp op) {
-    std::string failure = form().app().platform().media(*this, op);
+    std::string failure = form().app().media(*this, op);
     if (!failure.empty()) throw Failure(failure);
 }
 
 void MediaPlayer::open() {
-    openFailure_ = form().app().platform().media(*this, MediaOp::Open);
+    openFailure_ = form().app().media(*this, MediaOp::Open);
     if (!openFailure_.empty()) throw Failure(openFailure_);
     mode_ = Mode::Stopped;
 }

@@ -66,7 +66,15 @@ void HeadlessPlatform::dialogOpened(forms::Dialog& dialog) {
     }
 }
 
+std::optional<std::string> HeadlessPlatform::noted(const forms::PlatformFailure& asked) {
+    return runner_.failure(asked, app_ ? app_->scheduler().now() : 0);
+}
+
 std::string HeadlessPlatform::media(forms::MediaPlayer& player, forms::MediaOp op) {
+    if (auto failure =
+            noted({.kind = forms::PlatformFailure::Kind::Media, .player = &player, .op = op})) {
+        return *failure;
+    }
     if (op == forms::MediaOp::Open) return {};
     if (player.channel() == forms::MediaPlayer::Channel::Sound) {
         if (op == forms::MediaOp::Play) event() << "sound " << quote(player.fileName()) << '\n';
@@ -78,11 +86,13 @@ std::string HeadlessPlatform::media(forms::MediaPlayer& player, forms::MediaOp o
 }
 
 bool HeadlessPlatform::openAddress(const std::string& address) {
+    if (noted({.kind = forms::PlatformFailure::Kind::Open, .subject = address})) return false;
     event() << "open " << quote(address) << '\n';
     return true;
 }
 
 bool HeadlessPlatform::launch(const std::string& program) {
+    if (noted({.kind = forms::PlatformFailure::Kind::Launch, .subject = program})) return false;
     event() << "launch " << quote(program) << '\n';
     return true;
 }

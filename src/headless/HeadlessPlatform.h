@@ -1,10 +1,13 @@
 // The headless platform: plays a scenario file on a virtual clock and writes the transcript.
-// No display, no sound device, no real time. Each call of waitEvent fires the next timer due
-// before the end of the current wait, or else runs the next command of the scenario (its runner,
-// headless/Scenario.h); at the end of the file it stops the run.
+// No display, no sound device, no real time: sound, addresses and programs always work, but where
+// the scenario notes that the platform failed (a recording's `platform` lines), as it noted. Each
+// call of waitEvent fires the next timer due before the end of the current wait, or else runs the
+// next command of the scenario (its runner, headless/Scenario.h); at the end of the file it stops
+// the run.
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,12 @@ public:
     void beep() override;
     void programEnded() override;
 
+    ScenarioRunner& runner() { return runner_; }
+
 private:
     std::ostream& event();
+    // The failure the scenario notes for what the game asks now, if any.
+    std::optional<std::string> noted(const forms::PlatformFailure& asked);
 
     ScenarioRunner runner_;
     std::ostream& out_;

@@ -1,5 +1,7 @@
 #include "headless/Recorder.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "headless/Scenario.h"
@@ -17,17 +19,22 @@ std::string fieldOf(const std::string& line) { return line.substr(0, line.find_f
 
 std::string valueOf(const std::string& line, const std::string& field) {
     if (line.empty()) return "nothing";
-    if (fieldOf(line) != field) return line;
     std::string value = line.substr(field.size());
     return value.starts_with('=') ? value.substr(1) : value.substr(value.find_first_not_of(' '));
 }
 }  // namespace
 
-Recorder::Recorder(forms::Application& app, std::ostream& out) : app_(app), out_(out) {
+Recorder::Recorder(forms::Application& app, std::ostream& out,
+                   const std::vector<std::string>& header)
+    : app_(app), out_(out) {
     line("# A game recorded in the window. Replay it: zubrix --headless --check FILE");
+    for (const std::string& note : header) line("# " + note);
     app_.setInputTap(this);
     state::setFileTap([this](const std::string& path, bool written, std::string_view bytes) {
-        line(std::string(kFileNote) + fileNote(path, written, bytes));
+        const std::string portable = portablePath(path);
+        line(std::string(kFileNote) + fileNote(portable, written, bytes));
+        if (written || bytes.size() > kMaxEmbedded) return;
+        for (const std::string& piece : formatContents(portable, bytes)) line(piece);
     });
 }
 
@@ -36,7 +43,10 @@ Recorder::~Recorder() {
     app_.setInputTap(nullptr);
 }
 
-void Recorder::line(const std::string& text) { out_ << text << '\n' << std::flush; }
+void Recorder::line(const std::string& text) {
+    out_ << text << '\n' << std::flush;
+    afterAction_ = false;
+}
 
 void Recorder::catchUp() {
     const std::int64_t now = app_.scheduler().now();
@@ -44,23 +54,40 @@ void Recorder::catchUp() {
     last_ = std::max(last_, now);
 }
 
-// An edit heard as the scenario says it: an added ending is typed, any other change clears and
-// retypes. A replay so runs one change event per typed character where the window ran one in all.
+namespace {
+// The one character an edit added at the end of the text, or nothing for any other change. A
+// blank is no such character: a line's trailing blanks do not survive every mail and editor.
+std::optional<std::string> typedCharacter(const std::string& before, const std::string& after) {
+    if (after.size() <= before.size() || !after.starts_with(before)) return std::nullopt;
+    std::string added = after.substr(before.size());
+    if (added.size() != forms::utf8Length(static_cast<unsigned char>(added[0])))
+        return std::nullopt;
+    if (added == " " || added == "\t") return std::nullopt;
+    return added;
+}
+}  // namespace
+
+// An edit is written as the one change it was: a character added at the end is typed, a text
+// deleted is cleared, any other change (a deletion, a select-and-retype, a paste) is an `edit`.
 void Recorder::heard(const forms::Input& input) {
+    if (input.action == forms::Action::File) {
+        forms::Input as = input;
+        as.text = portablePath(input.text);
+        write(format(as));
+        return;
+    }
     if (input.action != forms::Action::Edit) {
         write(format(input));
         return;
     }
-    const std::string before = forms::editText(*input.control);
-    const bool added = input.text.starts_with(before);
-    if (!added || input.text.empty()) {
-        write(format(forms::Input{.action = forms::Action::Clear, .control = input.control}));
+    forms::Input as = input;
+    if (auto typed = typedCharacter(forms::editText(*input.control), input.text)) {
+        as.action = forms::Action::Type;
+        as.text = *typed;
+    } else if (input.text.empty()) {
+        as.action = forms::Action::Clear;
     }
-    const std::string typed = added ? input.text.substr(before.size()) : input.text;
-    if (!typed.empty()) {
-        write(format(
-            forms::Input{.action = forms::Action::Type, .control = input.control, .text = typed}));
-    }
+    write(format(as));
 }
 
 void Recorder::write(const std::string& command) {
@@ -68,17 +95,33 @@ void Recorder::write(const std::string& command) {
     catchUp();
     if (command.find_first_of("\r\n") == std::string::npos) {
         line(command);
+        afterAction_ = true;
     } else {
         line("# not replayable, a text with a line break: " + quote(command));
     }
 }
 
-void Recorder::finish() {
+void Recorder::refused(const forms::Input& input, const std::string& reason) {
+    if (finished_) return;
+    if (afterAction_) {
+        line(refusalMark(reason));
+    } else {
+        line("# refused after the lines above: " + format(input) + ": " + reason);
+    }
+}
+
+void Recorder::failed(const forms::PlatformFailure& failure) {
+    if (finished_) return;
+    catchUp();
+    line(format(failure));
+}
+
+void Recorder::finish(bool stopped) {
     if (finished_) return;
     catchUp();
     finished_ = true;
     line("state");
-    std::istringstream fields(describeState(app_));
+    std::istringstream fields(describeState(app_) + describeEnd(app_, stopped));
     for (std::string field; std::getline(fields, field);) line(std::string(kStateNote) + field);
 }
 
@@ -112,16 +155,44 @@ std::vector<std::string> recordedFiles(const std::vector<std::string>& lines) {
     return files;
 }
 
-std::string firstDifference(const std::vector<std::string>& recorded,
-                            const std::vector<std::string>& replayed) {
-    for (std::size_t i = 0; i < std::max(recorded.size(), replayed.size()); ++i) {
-        const std::string was = i < recorded.size() ? recorded[i] : std::string();
-        const std::string is = i < replayed.size() ? replayed[i] : std::string();
-        if (was == is) continue;
-        const std::string field = fieldOf(was.empty() ? is : was);
-        return field + ": recorded " + valueOf(was, field) + ", replayed " + valueOf(is, field);
+std::map<int, std::string> recordedRefusals(const std::vector<std::string>& lines) {
+    std::map<int, std::string> refusals;
+    int action = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string reason;
+        if (isAction(lines[i])) {
+            action = static_cast<int>(i) + 1;
+        } else if (action && isRefusalMark(lines[i], reason)) {
+            refusals[action] = reason;
+        }
     }
-    return {};
+    return refusals;
+}
+
+std::vector<std::string> differences(const std::vector<std::string>& recorded,
+                                     const std::vector<std::string>& replayed) {
+    auto find = [](const std::vector<std::string>& lines, const std::string& field) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&field](const std::string& l) { return fieldOf(l) == field; });
+    };
+    std::vector<std::string> found;
+    auto note = [&found](const std::string& field, const std::string& was, const std::string& is) {
+        found.push_back(field + ": recorded " + valueOf(was, field) + ", replayed " +
+                        valueOf(is, field));
+    };
+    for (const std::string& was : recorded) {
+        const std::string field = fieldOf(was);
+        auto is = find(replayed, field);
+        if (is == replayed.end()) {
+            note(field, was, {});
+        } else if (*is != was) {
+            note(field, was, *is);
+        }
+    }
+    for (const std::string& is : replayed) {
+        if (find(recorded, fieldOf(is)) == recorded.end()) note(fieldOf(is), {}, is);
+    }
+    return found;
 }
 
 }  // namespace headless

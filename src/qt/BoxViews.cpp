@@ -72,7 +72,8 @@ private:
     QPixmap picture_;
 };
 
-// The media player's buttons: play, pause and stop act on the player directly. They are made
+// The media player's buttons: play, pause and stop, the player's input as any control's (they
+// obey its enabled and visible state, and a recording hears them). They are made
 // when the player is first shown: the game's players are hidden, and the buttons' themed icons
 // cost a look through the icon theme.
 class MediaPlayerView : public ControlWidget<QWidget> {
@@ -92,21 +93,20 @@ private:
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
-        auto& player = static_cast<forms::MediaPlayer&>(control());
-        addButton(*row, QStyle::SP_MediaPlay, [&player] { player.play(); });
-        addButton(*row, QStyle::SP_MediaPause, [&player] { player.pause(); });
-        addButton(*row, QStyle::SP_MediaStop, [&player] { player.stop(); });
+        addButton(*row, QStyle::SP_MediaPlay, forms::MediaOp::Play);
+        addButton(*row, QStyle::SP_MediaPause, forms::MediaOp::Pause);
+        addButton(*row, QStyle::SP_MediaStop, forms::MediaOp::Stop);
     }
 
-    void addButton(QHBoxLayout& row, QStyle::StandardPixmap icon, forms::Handler command) {
+    void addButton(QHBoxLayout& row, QStyle::StandardPixmap icon, forms::MediaOp op) {
         auto* button = new QToolButton(this);
         button->setIcon(style()->standardIcon(icon));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         row.addWidget(button);
         button->show();
-        connect(button, &QToolButton::clicked, [this, command = std::move(command)] {
-            post([command](forms::Application& app) { app.dispatch(command); });
+        connect(button, &QToolButton::clicked, [this, op] {
+            post([&player = control(), op](forms::Application& app) { app.useMedia(player, op); });
         });
     }
 };

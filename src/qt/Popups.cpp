@@ -36,6 +36,7 @@
 #include "qt/Owner.h"
 #include "qt/Style.h"
 #include "qt/Translation.h"
+#include "state/TextFile.h"
 
 namespace qtui {
 
@@ -151,11 +152,14 @@ QString filterFor(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-// The player's own saved-games folder, made when a file dialog first needs it.
+// The player's own saved-games folder, made when a file dialog first needs it; a replay, which
+// writes nothing, only opens it where it is.
 QString savesFolder() {
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zubrix/saves";
-    return QDir().mkpath(folder) ? folder : QDir::homePath();
+    const bool there =
+        state::writes() == state::Writes::Real ? QDir().mkpath(folder) : QDir(folder).exists();
+    return there ? folder : QDir::homePath();
 }
 
 QDialog* fileDialogFor(forms::Dialog& dialog, QString& folder) {

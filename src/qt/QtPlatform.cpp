@@ -63,6 +63,8 @@ void QtPlatform::play(Script& script, int speed) {
 
 void QtPlatform::requestEnd() { endRequested = 1; }
 
+bool QtPlatform::endWasRequested() { return endRequested != 0; }
+
 void QtPlatform::pointAt(forms::Control& control) {
     flush();
     auto* widget = dynamic_cast<QWidget*>(viewOf(control));
@@ -78,6 +80,7 @@ void QtPlatform::waitEvent(forms::Application& app) {
     }
     audio_.poll();
     if (endRequested) app.terminate();
+    if (script_) requireAnswers(app);
     if (fireOverdue(app.scheduler()) || runAction(app) || fireTimer(app.scheduler()) ||
         runScript(app)) {
         if (posted_.empty() && clock() - lastFlush_ >= kFrame) flush();
@@ -104,8 +107,31 @@ Time QtPlatform::scriptDue() const { return script_ ? script_->due() : forms::Sc
 
 bool QtPlatform::runScript(forms::Application& app) {
     if (!script_ || !elapsed_.isValid() || app.scheduler().now() < script_->due()) return false;
+    unansweredSince_ = -1;
     script_->runNext(app);
     return true;
+}
+
+void QtPlatform::requireAnswers(forms::Application& app) {
+    const forms::MessageBox* box = app.activeBox();
+    const forms::Dialog* dialog = app.activeDialog();
+    if (!box && !dialog) {
+        unansweredSince_ = -1;
+        return;
+    }
+    const Time now = app.scheduler().now();
+    if (unansweredSince_ < 0) unansweredSince_ = now;
+    if (now - unansweredSince_ < kUnanswered) return;
+    const std::string what =
+        box ? "the message box \"" + box->text + "\"" : "the dialog \"" + dialog->title + "\"";
+    throw Unanswered{"t=" + std::to_string(now) + " the scenario left " + what +
+                     " unanswered for " + std::to_string(kUnanswered / 1000) +
+                     " s of the game's time: the play ends"};
+}
+
+// A played scenario's clock starts with a box shown before any window: the scenario answers it.
+void QtPlatform::startClockForScript() {
+    if (script_ && !elapsed_.isValid()) elapsed_.start();
 }
 
 bool QtPlatform::fireTimer(forms::Scheduler& scheduler) {
@@ -206,6 +232,7 @@ void QtPlatform::syncForm(forms::Form& form, Props props) {
 }
 
 void QtPlatform::messageOpened(forms::MessageBox& box) {
+    startClockForScript();
     flush();
     popups_.open(box);
 }
@@ -213,6 +240,7 @@ void QtPlatform::messageOpened(forms::MessageBox& box) {
 void QtPlatform::messageClosed(forms::MessageBox& box) { popups_.close(box); }
 
 void QtPlatform::dialogOpened(forms::Dialog& dialog) {
+    startClockForScript();
     flush();
     popups_.open(dialog);
 }
@@ -220,12 +248,24 @@ void QtPlatform::dialogOpened(forms::Dialog& dialog) {
 void QtPlatform::dialogClosed(forms::Dialog& dialog) { popups_.close(dialog); }
 
 std::string QtPlatform::media(forms::MediaPlayer& player, forms::MediaOp op) {
-    return audio_.command(player, op, state::findDataFile(player.fileName()));
+    std::string failure = audio_.command(player, op, state::findDataFile(player.fileName()));
+    if (!script_) return failure;
+    return script_
+        ->failure({.kind = forms::PlatformFailure::Kind::Media, .player = &player, .op = op})
+        .value_or("");
 }
 
-bool QtPlatform::openAddress(const std::string& address) { return qtui::openAddress(address); }
+bool QtPlatform::openAddress(const std::string& address) {
+    const bool opened = qtui::openAddress(address);
+    if (!script_) return opened;
+    return !script_->failure({.kind = forms::PlatformFailure::Kind::Open, .subject = address});
+}
 
-bool QtPlatform::launch(const std::string& program) { return launchProgram(program); }
+bool QtPlatform::launch(const std::string& program) {
+    const bool started = launchProgram(program);
+    if (!script_) return started;
+    return !script_->failure({.kind = forms::PlatformFailure::Kind::Launch, .subject = program});
+}
 
 void QtPlatform::sendCommand(const std::string& command) { sendCdCommand(command); }
 

@@ -14,7 +14,11 @@
 // - Timers due at the scheduler's own time fire before any input: an action falls between ticks
 //   of different times, never between two of the same time, as in a scenario's replay.
 // - A played scenario runs each command when the clock reaches its due time, after every timer
-//   due by then and before any later one; the player's own input is ignored meanwhile.
+//   due by then and before any later one; the player's own input is ignored meanwhile. Sound,
+//   links and programs still go to the system, but the game hears the failures the scenario
+//   notes and, where it notes none, that they worked, as on the headless platform. Its clock
+//   starts with the first window or box shown; a message box or dialog left open for
+//   kUnanswered of the game's time while no command runs ends the play (Unanswered).
 // - The clock starts when the first window is shown (the event loop runs): timers do not fire in
 //   the loop of a message box shown while the windows are being created.
 // - Changes of controls are collected and reach the widgets at most once a frame (kFrame) and
@@ -25,10 +29,13 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "forms/Input.h"
 #include "forms/Platform.h"
 #include "qt/Audio.h"
 #include "qt/Popups.h"
@@ -42,6 +49,7 @@ public:
     static constexpr forms::Scheduler::Time kMaxSleep = 100;
     static constexpr forms::Scheduler::Time kMaxLag = 1000;
     static constexpr forms::Scheduler::Time kFrame = 16;
+    static constexpr forms::Scheduler::Time kUnanswered = 60000;
 
     QtPlatform();
     ~QtPlatform() override;
@@ -74,9 +82,15 @@ public:
     public:
         virtual forms::Scheduler::Time due() const = 0;
         virtual void runNext(forms::Application& app) = 0;
+        // The failure the scenario notes for what the game asks now, if any.
+        virtual std::optional<std::string> failure(const forms::PlatformFailure& asked) = 0;
 
     protected:
         ~Script() = default;
+    };
+    // A played scenario left a message box or a dialog unanswered: the play ends.
+    struct Unanswered {
+        std::string message;
     };
     // Plays the script with the clock running `speed` times faster than real time.
     void play(Script& script, int speed);
@@ -85,6 +99,8 @@ public:
     void pointAt(forms::Control& control);
     // The game ends at its next event; safe to call from a signal handler.
     static void requestEnd();
+    // Whether requestEnd() ended the game.
+    static bool endWasRequested();
 
 private:
     void post(forms::Control* subject, Action action) override;
@@ -92,6 +108,8 @@ private:
     bool fireTimer(forms::Scheduler& scheduler);
     bool fireOverdue(forms::Scheduler& scheduler);
     bool runScript(forms::Application& app);
+    void requireAnswers(forms::Application& app);
+    void startClockForScript();
     forms::Scheduler::Time scriptDue() const;
     void block(forms::Scheduler& scheduler);
     void markDirty(forms::Control& control, Props props);
@@ -115,6 +133,7 @@ private:
     std::deque<Posted> posted_;
     Script* script_ = nullptr;
     int speed_ = 1;
+    forms::Scheduler::Time unansweredSince_ = -1;
     bool skipStalls_ = true;
     std::vector<std::pair<forms::Control*, Props>> dirty_;
     std::unordered_map<forms::Control*, std::size_t> dirtyAt_;

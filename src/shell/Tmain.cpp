@@ -367,7 +367,7 @@ void Tmain::openHardware() {
         return;
     }
     windows_.app().information("Никакого железа не будет!Посчитайте свой деньги");
-    windows_.app().platform().launch("calc");
+    windows_.app().launch("calc");
 }
 
 void Tmain::hint(const char* text) { StatusBar1.setPanelText(1, text); }

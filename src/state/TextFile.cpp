@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -24,6 +25,10 @@ namespace {
 
 std::string programDirectory;
 FileTap fileTap;
+Writes currentWrites = Writes::Real;
+// The overlay's files by their absolute path, links followed.
+std::map<std::string, std::string> overlay;
+std::vector<std::string> overlayFolders;
 
 // Chains of symbolic links longer than this are taken for loops, as the system takes them.
 constexpr int kMaxLinkHops = 40;
@@ -183,7 +188,55 @@ std::optional<std::filesystem::path> writeTemporary(const std::filesystem::path&
     return std::filesystem::path(name);
 }
 
+// The overlay's name of the file a path names: absolute, its links followed.
+std::string overlayKey(const std::string& path) {
+    std::optional<std::filesystem::path> target = followLinks(path);
+    std::error_code ec;
+    std::filesystem::path absolute =
+        std::filesystem::absolute(target ? *target : std::filesystem::path(path), ec);
+    return absolute.lexically_normal().string();
+}
+
+// Whether `folder` (which exists) lies in the current folder or below it.
+bool inCurrentFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::canonical(".", ec);
+    const std::filesystem::path there = std::filesystem::canonical(folder, ec);
+    if (ec) return false;
+    auto [end, _] = std::mismatch(here.begin(), here.end(), there.begin(), there.end());
+    return end == here.end();
+}
+
+// A write kept in the overlay: it would succeed on disk, as far as the folder and the file tell.
+bool writeOverlay(const std::filesystem::path& target, const std::filesystem::path& folder,
+                  std::string text) {
+    struct stat st {};
+    const bool made = std::find(overlayFolders.begin(), overlayFolders.end(),
+                                overlayKey(folder.string())) != overlayFolders.end();
+    if (!made && (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+                  ::access(folder.c_str(), W_OK | X_OK) != 0)) {
+        return false;
+    }
+    overlay[overlayKey(target.string())] = std::move(text);
+    return true;
+}
+
 }  // namespace
+
+void setWrites(Writes w) { currentWrites = w; }
+
+Writes writes() { return currentWrites; }
+
+void overlayFile(const std::string& path, std::string bytes) {
+    overlay[overlayKey(path)] = std::move(bytes);
+}
+
+void overlayFolder(const std::string& path) { overlayFolders.push_back(overlayKey(path)); }
+
+void clearOverlay() {
+    overlay.clear();
+    overlayFolders.clear();
+}
 
 std::string decodeWindows1251(std::string_view bytes) { return convert(bytes, "UTF-8", "CP1251"); }
 
@@ -192,7 +245,13 @@ std::string encodeWindows1251(std::string_view utf8) { return convert(utf8, "CP1
 void setFileTap(FileTap tap) { fileTap = std::move(tap); }
 
 std::optional<std::string> readTextFile(const std::string& path) {
-    std::optional<std::string> read = readRegularFile(path);
+    std::optional<std::string> read;
+    if (auto kept = overlay.empty() ? overlay.end() : overlay.find(overlayKey(path));
+        kept != overlay.end()) {
+        read = kept->second;
+    } else {
+        read = readRegularFile(path);
+    }
     if (!read) return std::nullopt;
     std::string& bytes = *read;
     if (fileTap) fileTap(path, false, bytes);
@@ -213,6 +272,12 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
     if (!mode) return false;
     std::filesystem::path folder = target->parent_path();
     if (folder.empty()) folder = ".";
+    if (currentWrites == Writes::Overlay ||
+        (currentWrites == Writes::RealInCurrentFolder && !inCurrentFolder(folder))) {
+        if (!writeOverlay(*target, folder, text)) return false;
+        if (fileTap) fileTap(path, true, text);
+        return true;
+    }
     std::optional<std::filesystem::path> temp = writeTemporary(folder, text, *mode);
     if (!temp) return false;
     if (::rename(temp->c_str(), target->c_str()) != 0) {

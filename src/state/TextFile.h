@@ -26,6 +26,22 @@ std::optional<std::string> readTextFile(const std::string& path);
 // regular file, a file without write permission, or the file cannot be written or replaced.
 bool writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
+// Where the game's writes go. A replay must not change the receiver's files: its writes go to a
+// private overlay instead, which sees the real files (a missing folder, a folder in place of the
+// file, a file without write permission fail as on disk) and which a later read of the same file
+// reads. RealInCurrentFolder writes for real only below the current folder, into the overlay
+// elsewhere (a scenario run: the scenario tests check the bytes it writes in its folder).
+enum class Writes { Real, Overlay, RealInCurrentFolder };
+void setWrites(Writes writes);
+Writes writes();
+// Puts a file's bytes into the overlay (a recording's embedded file), read instead of the disk's.
+void overlayFile(const std::string& path, std::string bytes);
+// A folder the overlay takes as made, though the disk may not have it (the saved games' folder,
+// which the window's file dialog makes when it opens).
+void overlayFolder(const std::string& path);
+// Empties the overlay.
+void clearOverlay();
+
 // Hears every text file read or written, with its bytes as they are on disk (the recorder).
 using FileTap = std::function<void(const std::string& path, bool written, std::string_view bytes)>;
 void setFileTap(FileTap tap);

@@ -118,11 +118,12 @@ answer() {
     gone "$1" 5 || fail "the message box $1 did not close"
 }
 
-# Starts the game in the work folder, without a sound device, its music's cache in the folder too;
-# the arguments go to the game.
+# Starts the game in the work folder, without a sound device (SOUND_DRIVER, `dummy` unless set),
+# its music's cache in the folder too; the arguments go to the game.
 start_game() {
     cd "$work" || exit 1
-    SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$game" "$@" >"$work/game.log" 2>&1 &
+    SDL_AUDIODRIVER=${SOUND_DRIVER:-dummy} XDG_CACHE_HOME="$work/cache" "$game" "$@" \
+        >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 

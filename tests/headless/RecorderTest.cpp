@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../forms/FakePlatform.h"
+#include "Recording.h"
 #include "TempFolder.h"
 #include "app/Startup.h"
 #include "headless/Recorder.h"
@@ -24,6 +25,7 @@ struct Heard : testing::Test {
     forms::Edit amount{&form, "Amount"};
     forms::Memo letter{&form, "Letter"};
     forms::Range bar{&form, "Bar", forms::Kind::TrackBar};
+    forms::MediaPlayer player{&form, "Player", forms::MediaPlayer::Channel::Music};
     std::ostringstream out;
 
     void SetUp() override { form.showForm(); }
@@ -37,6 +39,7 @@ struct Heard : testing::Test {
     }
 };
 
+// Each action is written as its command after a wait to its time, a refused one with its mark.
 TEST_F(Heard, EachActionIsWrittenAsItsCommandAfterAWaitToItsTime) {
     struct Case {
         const char* what;
@@ -47,32 +50,53 @@ TEST_F(Heard, EachActionIsWrittenAsItsCommandAfterAWaitToItsTime) {
         {"click", [](Heard& t) { t.app.click(t.buy); }, {"click shop.Buy"}},
         {"a refused press",
          [](Heard& t) { t.buy.setEnabled(false), t.app.press(t.buy); },
-         {"press shop.Buy"}},
+         {"press shop.Buy", "refused disabled"}},
         {"hover", [](Heard& t) { t.app.hover(t.buy); }, {"hover shop.Buy"}},
         {"typing keeps its blanks",
          [](Heard& t) { t.app.type(t.amount, "12 "); },
          {"type shop.Amount 12 "}},
-        {"an added ending is typed",
+        {"a character added at the end is typed",
          [](Heard& t) { t.amount.setCaption("12"), t.app.edit(t.amount, "123"); },
          {"type shop.Amount 3"}},
-        {"another edit clears and retypes",
-         [](Heard& t) { t.amount.setCaption("12"), t.app.edit(t.amount, "9"); },
-         {"clear shop.Amount", "type shop.Amount 9"}},
+        {"a Cyrillic letter added at the end is typed",
+         [](Heard& t) { t.amount.setCaption("Ив"), t.app.edit(t.amount, "Ива"); },
+         {"type shop.Amount а"}},
+        {"a BackSpace is one edit",
+         [](Heard& t) { t.amount.setCaption("90"), t.app.edit(t.amount, "9"); },
+         {"edit shop.Amount \"9\""}},
+        {"a deletion in the middle is one edit",
+         [](Heard& t) { t.amount.setCaption("1234"), t.app.edit(t.amount, "134"); },
+         {"edit shop.Amount \"134\""}},
+        {"a paste at the end is one edit",
+         [](Heard& t) { t.amount.setCaption("12"), t.app.edit(t.amount, "12345"); },
+         {"edit shop.Amount \"12345\""}},
+        {"a blank typed at the end is an edit that keeps it",
+         [](Heard& t) { t.amount.setCaption("12"), t.app.edit(t.amount, "12 "); },
+         {"edit shop.Amount \"12 \""}},
         {"an edit to nothing clears",
          [](Heard& t) { t.amount.setCaption("12"), t.app.edit(t.amount, ""); },
          {"clear shop.Amount"}},
-        {"a line break no line can say",
-         [](Heard& t) { t.app.edit(t.letter, "a\nb"); },
+        {"a line break is written escaped",
+         [](Heard& t) { t.app.edit(t.letter, "a\nb \"c\""); },
+         {"edit shop.Letter \"a\\nb \\\"c\\\"\""}},
+        {"a typed line break no line can say",
+         [](Heard& t) { t.app.type(t.letter, "a\nb"); },
          {"# not replayable, a text with a line break: \"type shop.Letter a\\nb\""}},
         {"slide", [](Heard& t) { t.app.slide(t.bar, 7); }, {"slide shop.Bar 7"}},
         {"key", [](Heard& t) { t.app.key(t.form, "Ctrl+S"); }, {"key shop Ctrl+S"}},
-        {"answer", [](Heard& t) { t.app.answer(forms::MsgButton::Yes); }, {"answer Yes"}},
-        {"answer by key", [](Heard& t) { t.app.answerKey("Esc"); }, {"answer Esc"}},
-        {"a refused close", [](Heard& t) { t.app.closeWindow(t.other); }, {"close other"}},
+        {"answer",
+         [](Heard& t) { t.app.answer(forms::MsgButton::Yes); },
+         {"answer Yes", "refused no message box is open"}},
+        {"answer by key",
+         [](Heard& t) { t.app.answerKey("Esc"); },
+         {"answer Esc", "refused no message box is open"}},
+        {"a refused close",
+         [](Heard& t) { t.app.closeWindow(t.other); },
+         {"close other", "refused window other is not active"}},
         {"file",
          [](Heard& t) { t.app.answerFile("saves/my game.txt"); },
-         {"file saves/my game.txt"}},
-        {"cancel", [](Heard& t) { t.app.cancelDialog(); }, {"cancel"}},
+         {"file saves/my game.txt", "refused no dialog is open"}},
+        {"cancel", [](Heard& t) { t.app.cancelDialog(); }, {"cancel", "refused no dialog is open"}},
         {"font",
          [](Heard& t) {
              forms::Font font;
@@ -82,15 +106,20 @@ TEST_F(Heard, EachActionIsWrittenAsItsCommandAfterAWaitToItsTime) {
              font.family = "Times New Roman";
              t.app.answerFont(font);
          },
-         {"font 14 #1020A0 bs Times New Roman"}},
+         {"font 14 #1020A0 bs Times New Roman", "refused no dialog is open"}},
         {"plain font",
          [](Heard& t) {
              forms::Font font;
              font.color = 0;
              t.app.answerFont(font);
          },
-         {"font 11 #000000 - MS Sans Serif"}},
-        {"color", [](Heard& t) { t.app.answerColor(0x00FF7F); }, {"color #00FF7F"}},
+         {"font 11 #000000 - MS Sans Serif", "refused no dialog is open"}},
+        {"color",
+         [](Heard& t) { t.app.answerColor(0x00FF7F); },
+         {"color #00FF7F", "refused no dialog is open"}},
+        {"a media player's button",
+         [](Heard& t) { t.app.useMedia(t.player, forms::MediaOp::Pause); },
+         {"media shop.Player pause", "refused hidden"}},
     };
     for (const Case& c : cases) {
         out.str("");
@@ -127,10 +156,12 @@ TEST_F(Heard, ActionsAtTheSameTimeShareOneWaitAndTheEndRecordsTheState) {
     const std::vector<std::string> written = lines();
     ASSERT_GE(written.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 6), expected);
-    EXPECT_EQ(written.back(), "# shop.Letter=\"\"");
+    EXPECT_EQ(std::vector<std::string>(written.end() - 2, written.end()),
+              (std::vector<std::string>{"# shop.Letter=\"\"", "# end=running"}));
 }
 
-// Files written and read are noted with the hash of their bytes on disk (CR LF, Windows-1251).
+// Files written and read are noted with the hash of their bytes on disk (CR LF, Windows-1251),
+// a file read with its bytes.
 TEST_F(Heard, FilesReadAndWrittenAreNotedWithTheirBytesHash) {
     namespace fs = std::filesystem;
     const testfiles::TempFolder folder("note");
@@ -145,7 +176,61 @@ TEST_F(Heard, FilesReadAndWrittenAreNotedWithTheirBytesHash) {
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "# file wrote \"" + file.string() + "\" " + hash,
                            "# file read \"" + file.string() + "\" " + hash,
+                           "contents \"" + file.string() + "\" 1",
+                           "\"a\\r\\n\"",
                        }));
+}
+
+// A platform whose sound device is missing and which finds no program to start.
+struct Failing : formstest::FakePlatform {
+    std::string media(forms::MediaPlayer&, forms::MediaOp op) override {
+        return op == forms::MediaOp::Open ? "no device" : "";
+    }
+    bool launch(const std::string&) override { return false; }
+};
+
+// The platform's failures are noted at their times, and a scenario runner of those lines gives
+// each once again, at its time only.
+TEST(Noted, PlatformFailuresAreWrittenAtTheirTimeAndAnsweredOnReplay) {
+    Failing platform;
+    forms::Application app{platform};
+    forms::Form form{app, "shop"};
+    forms::MediaPlayer player{&form, "Player", forms::MediaPlayer::Channel::Sound};
+    std::ostringstream out;
+    {
+        headless::Recorder recorder(app, out);
+        EXPECT_THROW(player.open(), forms::Failure);
+        player.setFileName("intro.wav");
+        app.scheduler().setNow(30);
+        EXPECT_FALSE(app.launch("calc"));
+        EXPECT_FALSE(app.openAddress("mailto:a@b"));
+        EXPECT_TRUE(app.media(player, forms::MediaOp::Play).empty());
+    }
+    std::istringstream in(out.str());
+    std::vector<std::string> lines = headless::readLines(in);
+    lines.erase(lines.begin());
+    const std::vector<std::string> expected{
+        "platform media shop.Player open \"no device\"",
+        "wait 30",
+        "platform launch \"calc\" failed",
+        "platform open \"mailto:a@b\" failed",
+    };
+    EXPECT_EQ(lines, expected);
+
+    std::ostringstream transcript;
+    headless::ScenarioRunner runner(lines, transcript);
+    using Kind = forms::PlatformFailure::Kind;
+    const forms::PlatformFailure open{.kind = Kind::Media, .player = &player};
+    const forms::PlatformFailure calc{.kind = Kind::Launch, .subject = "calc"};
+    EXPECT_FALSE(runner.failure(open, 30)) << "noted at another time";
+    EXPECT_EQ(runner.failure(open, 0), "no device");
+    EXPECT_FALSE(runner.failure(open, 0)) << "answered once";
+    EXPECT_FALSE(
+        runner.failure({.kind = Kind::Media, .player = &player, .op = forms::MediaOp::Play}, 0));
+    EXPECT_FALSE(runner.failure(calc, 0));
+    EXPECT_TRUE(runner.failure(calc, 30));
+    EXPECT_TRUE(runner.failure({.kind = Kind::Open, .subject = "mailto:a@b"}, 30));
+    EXPECT_FALSE(runner.failure({.kind = Kind::Open, .subject = "mailto:c@d"}, 30));
 }
 
 TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
@@ -167,65 +252,126 @@ TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
     EXPECT_FALSE(headless::recordedState({"state", "click main.Button1"}));
 }
 
-TEST(FirstDifference, NamesTheFieldAndBothValues) {
+TEST(Differences, NameEveryFieldAndBothValues) {
     struct Case {
         std::vector<std::string> recorded, replayed;
-        std::string difference;
+        std::vector<std::string> differences;
     };
     const Case cases[] = {
-        {{"main.money=\"5\"", "main.free=\"1\""}, {"main.money=\"5\"", "main.free=\"1\""}, ""},
+        {{"main.money=\"5\"", "main.free=\"1\""}, {"main.money=\"5\"", "main.free=\"1\""}, {}},
         {{"main.money=\"5\"", "main.free=\"1\""},
-         {"main.money=\"5\"", "main.free=\"2\""},
-         "main.free: recorded \"1\", replayed \"2\""},
+         {"main.money=\"6\"", "main.free=\"2\""},
+         {"main.money: recorded \"5\", replayed \"6\"",
+          "main.free: recorded \"1\", replayed \"2\""}},
         {{"main.Timer1 enabled=1 interval=1000"},
          {"main.Timer1 enabled=0 interval=1000"},
-         "main.Timer1: recorded enabled=1 interval=1000, replayed enabled=0 interval=1000"},
-        {{"main.money=\"5\""}, {}, "main.money: recorded \"5\", replayed nothing"},
+         {"main.Timer1: recorded enabled=1 interval=1000, replayed enabled=0 interval=1000"}},
+        {{"main.money=\"5\""}, {}, {"main.money: recorded \"5\", replayed nothing"}},
+        {{"main.money=\"5\"", "main.free=\"1\""},
+         {"main.free=\"1\""},
+         {"main.money: recorded \"5\", replayed nothing"}},
         {{"main.money=\"5\""},
          {"main.work=\"5\""},
-         "main.money: recorded \"5\", replayed main.work=\"5\""},
+         {"main.money: recorded \"5\", replayed nothing",
+          "main.work: recorded nothing, replayed \"5\""}},
+        {{"end=running"},
+         {"end=ended after \"До свидания!!!!\""},
+         {"end: recorded running, replayed ended after \"До свидания!!!!\""}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(headless::firstDifference(c.recorded, c.replayed), c.difference);
+        EXPECT_EQ(headless::differences(c.recorded, c.replayed), c.differences);
     }
 }
 
-TEST(Check, FailsOnAChangedRecordedFieldAndNamesIt) {
-    namespace fs = std::filesystem;
-    const testfiles::TempFolder folder("check");
-    const fs::path file = folder / "check.scn";
-    const std::string start =
-        "click form1.Button2\nclick form1.Button1\nclick main.Button1\n"
-        "click Form4.RadioButton1\nclick Form4.BitBtn2\nwait 3000\nstate\n";
-    std::string state;
-    {
-        std::ofstream(file) << start;
-        std::ostringstream out, err;
-        ASSERT_EQ(app::runScenario(file.string(), "zubrix", out, err), 0);
-        std::istringstream transcript(out.str());
-        for (std::string line; std::getline(transcript, line);) {
-            if (!line.starts_with("t=")) state += "# " + line + "\n";
+// A recording of the start of a game: the player agrees, takes the first job, and tries a
+// window that is not open yet (refused), as the window records it.
+struct Checked : testing::Test {
+    const testfiles::TempFolder folder{"check"};
+    const std::filesystem::path file = folder / "game.scn";
+    std::string recording;
+
+    void SetUp() override {
+        std::ofstream(folder / "start.scn")
+            << "click form1.Button2\nclick form1.Button1\nclick Form4.BitBtn2\n"
+               "click main.Button1\nclick Form4.RadioButton1\nclick Form4.BitBtn2\nwait 3000\n";
+        recording = testrecording::record(folder / "start.scn").value_or("");
+    }
+
+    // The check of the recording with `from` replaced by `to` (the first time it stands there).
+    int check(const std::string& from, const std::string& to, std::string& err) const {
+        std::string changed = recording;
+        if (!from.empty()) {
+            const std::size_t at = changed.find(from);
+            EXPECT_NE(at, std::string::npos) << from << " in\n" << recording;
+            if (at != std::string::npos) changed.replace(at, from.size(), to);
+        }
+        std::ofstream(file) << changed;
+        std::ostringstream out, messages;
+        const int status = app::checkRecording(file.string(), "zubrix", out, messages);
+        err = messages.str();
+        return status;
+    }
+};
+
+TEST_F(Checked, FailsWhereTheReplayGoesAnotherWayAndNamesWhere) {
+    struct Case {
+        const char* what;
+        std::string from, to;
+        int status;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"the recording as it is", "", "", 0, {"check: the final state is the recorded one"}},
+        {"a changed field",
+         "# main.money=\"104\"",
+         "# main.money=\"105\"",
+         1,
+         {"check: the final state differs: main.money: recorded \"105\", replayed \"104\""}},
+        {"two changed fields, each named",
+         "# main.money=\"104\"\n# main.free=\"",
+         "# main.money=\"105\"\n# main.free=\"x",
+         1,
+         {"main.money: recorded \"105\"", "main.free: recorded \"x"}},
+        {"a missing field",
+         "# main.work=",
+         "# main.works=",
+         1,
+         {"main.work: recorded nothing, replayed", "main.works: recorded"}},
+        {"a changed title",
+         "# main=\"ZIZAV-Anonymous\"",
+         "# main=\"ZIZAV-zorvik\"",
+         1,
+         {"main: recorded \"ZIZAV-zorvik\", replayed \"ZIZAV-Anonymous\""}},
+        {"a game recorded to its farewell",
+         "# end=running",
+         "# end=ended after \"До свидания!!!!\"",
+         1,
+         {"end: recorded ended after \"До свидания!!!!\", replayed running"}},
+        {"the middle cut: the job is taken without the job window",
+         "click main.Button1\n",
+         "",
+         1,
+         {"check: line ",
+          " (click Form4.RadioButton1) was done in the recording, refused on replay "
+          "(window Form4 is not active)"}},
+        {"a refusal the replay does not meet",
+         "click Form4.BitBtn2\nrefused window Form4 is not active\n",
+         "hover main.Button1\nrefused window Form4 is not active\n",
+         1,
+         {"(hover main.Button1) was refused in the recording (window Form4 is not active), done "
+          "on replay"}},
+    };
+    ASSERT_NE(recording.find("click Form4.BitBtn2\nrefused window Form4 is not active\n"),
+              std::string::npos)
+        << recording;
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(check(c.from, c.to, err), c.status) << c.what << ": " << err;
+        for (const std::string& message : c.messages) {
+            EXPECT_NE(err.find(message), std::string::npos) << c.what << ": " << err;
         }
     }
-    struct Case {
-        std::string recordedState;
-        int status;
-        std::string message;
-    };
-    std::string changed = state;
-    changed.replace(changed.find("\"104\""), 5, "\"105\"");
-    const Case cases[] = {
-        {state, 0, "check: the final state is the recorded one"},
-        {changed, 1,
-         "check: the final state differs: main.money: recorded \"105\", replayed \"104\""},
-    };
-    for (const Case& c : cases) {
-        std::ofstream(file) << start << c.recordedState;
-        std::ostringstream out, err;
-        EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), c.status);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-    }
-    std::ofstream(file) << start;
+    std::ofstream(file) << "click form1.Button2\n";
     std::ostringstream out, err;
     EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), 2) << "no recorded state";
 }

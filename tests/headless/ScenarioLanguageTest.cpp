@@ -15,6 +15,7 @@ struct Language : testing::Test {
     forms::Edit amount{&form, "Amount"};
     forms::Range bar{&form, "Bar", forms::Kind::TrackBar};
     forms::MenuItem item{form, "N1"};
+    forms::MediaPlayer player{&form, "Player", forms::MediaPlayer::Channel::Music};
 };
 
 TEST_F(Language, EveryLineFormatsBackAsItIsWritten) {
@@ -26,6 +27,8 @@ TEST_F(Language, EveryLineFormatsBackAsItIsWritten) {
         "type shop.Amount 12 ",
         "type shop.Amount  two  blanks",
         "clear shop.Amount",
+        "edit shop.Amount \"12 \"",
+        "edit shop.Amount \"a\\nb \\\"c\\\" \\\\\"",
         "slide shop.Bar -3",
         "menu shop.N1",
         "key shop Ctrl+S",
@@ -38,6 +41,11 @@ TEST_F(Language, EveryLineFormatsBackAsItIsWritten) {
         "font 14 #1020A0 bs Times New Roman",
         "font 11 #000000 - MS Sans Serif",
         "color #00FF7F",
+        "media shop.Player pause",
+        "media shop.Player stop",
+        "platform media shop.Player play \"Немогу играть музыку\"",
+        "platform open \"mailto:a@b\" failed",
+        "platform launch \"calc\" failed",
         "print shop",
         "print shop.Amount",
         "state",
@@ -58,6 +66,8 @@ TEST_F(Language, ParsedActionsNameTheirControlsAndArguments) {
     c = headless::parse("font 9 #FF0000 iu Courier", app);
     EXPECT_TRUE(c.input.font.italic && c.input.font.underline && !c.input.font.bold);
     EXPECT_EQ(c.input.font.color, 0xFF0000u);
+    c = headless::parse("edit shop.Amount \"\\xC0\\t\"  ", app);
+    EXPECT_EQ(c.input.text, "\xC0\t");
     c = headless::parse("wait 40 ", app);
     EXPECT_EQ(c.kind, headless::Command::Kind::Wait);
     EXPECT_EQ(c.ms, 40);
@@ -74,6 +84,12 @@ TEST_F(Language, AFaultyLineSaysWhatIsWrong) {
         {"answer Maybe", "'answer' needs OK, Yes, No, Cancel, Enter or Esc"},
         {"font 9 #FF0000 x Courier", "unknown font style 'x'"},
         {"wait 1.5", "'wait' needs a whole number of milliseconds"},
+        {"platform launch calc failed", "'platform' needs open|launch \"TEXT\" failed"},
+        {"platform beep", "'platform' needs media, open or launch"},
+        {"media shop.Player rewind", "'media' needs a media player and play, pause or stop"},
+        {"edit shop.Amount 12", "'edit' needs a text box and a quoted text"},
+        {"edit shop.Amount \"1\"2\"", "'edit' needs a text box and a quoted text"},
+        {"edit shop.Amount \"12\\\"", "'edit' needs a text box and a quoted text"},
     };
     for (const auto& [line, message] : cases) {
         try {

@@ -14,11 +14,9 @@
 #include <optional>
 
 #include "FileBytes.h"
+#include "Recording.h"
 #include "ScenarioFolder.h"
-#include "app/Session.h"
 #include "app/Startup.h"
-#include "headless/HeadlessPlatform.h"
-#include "headless/Recorder.h"
 
 namespace fs = std::filesystem;
 
@@ -51,33 +49,12 @@ TEST_P(Scenario, TranscriptMatches) {
     EXPECT_EQ(out.str(), bytesOf(dir / (name + ".out"))) << "scenario " << name;
 }
 
-// Plays the scenario with the recorder listening, as the window records a game; returns the
-// recording, or nothing for a scenario that stops on a bad line.
-std::optional<std::string> record(const fs::path& scenario) {
-    std::ifstream in(scenario);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::ostringstream transcript;
-    std::ostringstream recording;
-    headless::HeadlessPlatform platform(std::move(lines), transcript);
-    app::Session session(platform, "zubrix");
-    headless::Recorder recorder(session.app(), recording);
-    try {
-        session.createWindows();
-        session.run();
-        recorder.finish();
-    } catch (const headless::ScenarioError&) {
-        return std::nullopt;
-    }
-    return recording.str();
-}
-
 // Every action of the scenario, recorded and replayed from the same files, ends in the same state.
 TEST_P(Scenario, ItsRecordingReplaysToTheSameState) {
     const std::string name = GetParam();
     ScenarioFolder folder(name, "recording");
     const std::optional<std::string> recording =
-        record(fs::path(ZUBRIX_SCENARIO_DIR) / (name + ".scn"));
+        testrecording::record(fs::path(ZUBRIX_SCENARIO_DIR) / (name + ".scn"));
     ASSERT_TRUE(recording);
     folder.refill();
     const fs::path file =
@@ -90,6 +67,29 @@ TEST_P(Scenario, ItsRecordingReplaysToTheSameState) {
         << *recording;
     EXPECT_EQ(err.str().find("files differ"), std::string::npos) << err.str();
     fs::remove(file);
+}
+
+// A recording sent by mail or saved by an editor (a byte order mark, CR LF line ends, trailing
+// blanks stripped) checks as it was written, a name typed with a blank at its end included.
+TEST(Recording, ChecksTheSameAfterMailAndEditors) {
+    const ScenarioFolder folder("mailed", "recording");
+    const fs::path scenario = folder.path() / "game.scn";
+    std::ofstream(scenario) << "click form1.Button2\nclear form1.Edit1\ntype form1.Edit1 zorvik\n"
+                               "edit form1.Edit1 \"zorvik \"\nclick form1.Button1\nwait 1500\n";
+    const std::optional<std::string> recording = testrecording::record(scenario);
+    ASSERT_TRUE(recording);
+    ASSERT_NE(recording->find("\nedit form1.Edit1 \"zorvik \"\n"), std::string::npos) << *recording;
+    std::istringstream lines(*recording);
+    std::string mailed = "\xEF\xBB\xBF";
+    for (std::string line; std::getline(lines, line);) {
+        mailed += line.substr(0, line.find_last_not_of(" \t") + 1) + "\r\n";
+    }
+    const fs::path file = folder.path() / "mailed.scn";
+    std::ofstream(file, std::ios::binary) << mailed;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), 0) << err.str() << mailed;
+    EXPECT_NE(err.str().find("the final state is the recorded one"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Scenario, testing::ValuesIn(scenarioNames()),

@@ -148,6 +148,9 @@ TEST(LoopTest, APlayedCommandRunsBetweenTheTicksOfItsTime) {
             ran.push_back(app.scheduler().now());
             ticksWhenRun = *ticks;
         }
+        std::optional<std::string> failure(const forms::PlatformFailure&) override {
+            return std::nullopt;
+        }
     };
     for (int speed : {1, 4}) {
         qttest::Rig rig;
@@ -161,6 +164,57 @@ TEST(LoopTest, APlayedCommandRunsBetweenTheTicksOfItsTime) {
         EXPECT_EQ(script.ran.front(), 100) << "speed " << speed;
         EXPECT_EQ(script.ticksWhenRun, 3) << "ticks at 30, 60 and 90; speed " << speed;
     }
+}
+
+// A scenario whose noted failures are given by a table, and whose one command is due never.
+struct Noting final : qtui::QtPlatform::Script {
+    std::optional<std::string> noted;
+    forms::Scheduler::Time due() const override { return forms::Scheduler::kNever; }
+    void runNext(forms::Application&) override {}
+    std::optional<std::string> failure(const forms::PlatformFailure& asked) override {
+        return asked.kind == forms::PlatformFailure::Kind::Media ? noted : std::nullopt;
+    }
+};
+
+// While a scenario plays, the game hears the platform's failures the scenario notes and no other:
+// a sound file that cannot be opened opens all the same where the scenario notes nothing.
+TEST(PlayedPlatform, AnswersAsTheScenarioNotes) {
+    for (const std::optional<std::string>& noted :
+         {std::optional<std::string>(), std::optional<std::string>("no device")}) {
+        qttest::Rig rig;
+        Clock& clock = rig.add<Clock>(rig.app);
+        forms::MediaPlayer player{&clock, "player", forms::MediaPlayer::Channel::Sound};
+        player.setFileName("no-such-sound.wav");
+        Noting script;
+        script.noted = noted;
+        rig.platform.play(script, 1);
+        if (noted) {
+            EXPECT_THROW(player.open(), forms::Failure);
+        } else {
+            EXPECT_NO_THROW(player.open());
+            EXPECT_NO_THROW(player.play()) << "a late failure of the device";
+            EXPECT_NO_THROW(player.stop());
+        }
+    }
+}
+
+// A box the scenario leaves unanswered ends the play after the bound of the game's time, even a
+// box shown before any window (the clock starts with it).
+TEST(PlayedPlatform, ABoxLeftUnansweredEndsThePlay) {
+    qttest::Rig rig;
+    Noting script;
+    rig.platform.play(script, 1000);
+    QElapsedTimer real;
+    real.start();
+    try {
+        rig.app.information("Нажмите OK");
+        ADD_FAILURE() << "the box was answered";
+    } catch (const qtui::QtPlatform::Unanswered& e) {
+        EXPECT_NE(e.message.find("the message box \"Нажмите OK\" unanswered for 60 s"),
+                  std::string::npos)
+            << e.message;
+    }
+    EXPECT_LT(real.elapsed(), 20000);
 }
 
 }  // namespace
