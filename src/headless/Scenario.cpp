@@ -715,7 +715,7 @@ void ScenarioRunner::run(forms::Application& app, const std::string& line) {
             return;
         case K::Contents:
             // Its lines of bytes were taken when the file was read; the run passes over them.
-            next_ = std::min(lines_.size(), next_ + command.lines);
+            next_ += std::min(command.lines, lines_.size() - next_);
             return;
         case K::Action: {
             if (beforeAction) beforeAction(line, command.input.control);

@@ -101,4 +101,28 @@ TEST_F(Language, AFaultyLineSaysWhatIsWrong) {
     }
 }
 
+// Embedded files: the runner reads a file's bytes from its lines and passes over them; a count
+// beyond the end of the file takes what there is.
+TEST(Embedded, FilesAreReadFromTheirLinesAndPassedOver) {
+    formstest::FakePlatform platform;
+    forms::Application app{platform};
+    forms::Form form{app, "shop"};
+    const std::vector<std::string> lines =
+        headless::formatContents("/x/a.sav", "1\r\n\xC0\xE1\r\nend");
+    EXPECT_EQ(lines, (std::vector<std::string>{"contents \"/x/a.sav\" 3", "\"1\\r\\n\"",
+                                               "\"\\xC0\\xE1\\r\\n\"", "\"end\""}));
+    std::vector<std::string> scenario = lines;
+    scenario.push_back("contents \"/x/b.sav\" 9223372036854775807");
+    scenario.push_back("\"Привет\"");
+    std::ostringstream out;
+    headless::ScenarioRunner runner(scenario, out);
+    EXPECT_EQ(runner.embedded(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"/x/a.sav", "1\r\n\xC0\xE1\r\nend"}, {"/x/b.sav", "Привет"}}));
+    EXPECT_TRUE(runner.runNext(app));
+    EXPECT_TRUE(runner.runNext(app));
+    EXPECT_FALSE(runner.runNext(app));
+    EXPECT_EQ(out.str(), "");
+}
+
 }  // namespace
