@@ -48,7 +48,7 @@ struct Watch {
     state::Writes writes = state::Writes::RealInCurrentFolder;
     std::function<void(headless::ScenarioRunner&)> prepare;
     std::function<void(const forms::Application&)> atEnd;
-    PlatformAround around;
+    PlatformAround around{};
 };
 
 // A replayed action whose acceptance differs from the recording's.
