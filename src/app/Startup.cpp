@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "headless/HeadlessPlatform.h"
 #include "headless/Recorder.h"
+#include "headless/Scenario.h"
 #include "state/TextFile.h"
 
 namespace app {
@@ -71,7 +72,7 @@ int play(std::vector<std::string> lines, const std::string& file, const std::str
     } catch (const headless::ScenarioFinished&) {
     } catch (const headless::ScenarioError& e) {
         out.flush();
-        err << file << ": line " << e.line << ": " << e.message << '\n';
+        err << headless::badLineReport(file, e) << '\n';
         return 2;
     }
     return 0;
@@ -122,7 +123,13 @@ int checkRecording(const std::string& file, const std::string& argv0, std::ostre
                    std::ostream& err) {
     auto lines = scenarioLines(file, err);
     if (!lines) return 2;
-    const auto recorded = headless::recordedState(*lines);
+    std::optional<std::vector<std::string>> recorded;
+    try {
+        recorded = headless::recordedState(*lines);
+    } catch (const headless::ScenarioError& e) {
+        err << headless::badLineReport(file, e) << '\n';
+        return 2;
+    }
     if (!recorded) {
         err << file << ": no recorded state to check against (no `state` command)\n";
         return 2;

@@ -46,7 +46,7 @@ int runScenarioWithin(std::vector<std::string> lines, const std::string& file,
 // Replays a recorded game as runScenario does, but writing no file, and compares each action's
 // outcome and the end with the recording's. Returns 0 when they agree, 1 when they differ (the
 // line, or every differing field, on `err`), 2 as runScenario does or when the file records no
-// state.
+// state or a malformed state line.
 int checkRecording(const std::string& file, const std::string& argv0, std::ostream& out,
                    std::ostream& err);
 

@@ -172,7 +172,7 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
         if (recorder) recorder->finish(qtui::QtPlatform::endWasRequested());
     } catch (const headless::ScenarioError& e) {
         std::cout.flush();
-        std::cerr << *line.play << ": line " << e.line << ": " << e.message << '\n';
+        std::cerr << headless::badLineReport(*line.play, e) << '\n';
         status = 2;
     } catch (const qtui::QtPlatform::Unanswered& e) {
         std::cout.flush();

@@ -19,8 +19,45 @@ std::string fieldOf(const std::string& line) { return line.substr(0, line.find_f
 
 std::string valueOf(const std::string& line, const std::string& field) {
     if (line.empty()) return "nothing";
-    std::string value = line.substr(field.size());
-    return value.starts_with('=') ? value.substr(1) : value.substr(value.find_first_not_of(' '));
+    const std::string value = line.substr(field.size());
+    if (value.starts_with('=')) return value.substr(1);
+    const std::size_t start = value.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : value.substr(start);
+}
+
+// Whether every quoted text of a line is closed: a line cut inside one is not.
+bool quotesClosed(std::string_view text) {
+    bool inside = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (inside && text[i] == '\\') {
+            ++i;
+    }
+    else if (text[i] == '"') {
+        inside = !inside;
+    }
+}
+return !inside;
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A state line as the recorder writes it: a field, then `=VALUE` or ` KEY=VALUE...`, its quoted
+// texts closed, nothing cut after a `=` or a blank; a timer's exactly `FIELD enabled=0|1
+// interval=N`.
+bool isStateLine(const std::string& line) {
+    const std::string field = fieldOf(line);
+    if (field.empty() || field.size() + 1 >= line.size()) return false;
+    if (line.ends_with('=') || line.ends_with(' ') || !quotesClosed(line)) return false;
+    const std::string_view rest = std::string_view(line).substr(field.size());
+    constexpr std::string_view kEnabled = " enabled=";
+    constexpr std::string_view kInterval = " interval=";
+    if (!rest.starts_with(kEnabled)) return true;
+    return rest.size() > kEnabled.size() &&
+           (rest[kEnabled.size()] == '0' || rest[kEnabled.size()] == '1') &&
+           rest.substr(kEnabled.size() + 1).starts_with(kInterval) &&
+           isNumber(rest.substr(kEnabled.size() + 1 + kInterval.size()));
 }
 }  // namespace
 
@@ -133,12 +170,17 @@ std::string fileNote(const std::string& path, bool written, std::string_view byt
 std::optional<std::vector<std::string>> recordedState(const std::vector<std::string>& lines) {
     std::optional<std::vector<std::string>> state;
     bool after = false;  // in the comment lines right after a `state`
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (line == "state") {
             state.emplace();
             after = true;
         } else if (after && line.starts_with(kStateNote) && !line.starts_with(kFileNote)) {
-            state->push_back(line.substr(kStateNote.size()));
+            std::string field = line.substr(kStateNote.size());
+            if (!isStateLine(field)) {
+                throw ScenarioError{static_cast<int>(i + 1), "malformed state line"};
+            }
+            state->push_back(std::move(field));
         } else {
             after = false;
         }

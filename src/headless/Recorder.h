@@ -66,7 +66,8 @@ private:
 std::string fileNote(const std::string& path, bool written, std::string_view bytes);
 
 // The state lines a recording ends with (the comments right after its last `state` command), or
-// nothing when it has none.
+// nothing when it has none. A state line that describeState could not have written (one cut short,
+// say) throws ScenarioError naming it.
 std::optional<std::vector<std::string>> recordedState(const std::vector<std::string>& lines);
 // The refusal marks of a recording: the number (from 1) of each refused action's line, with the
 // reason it was refused for.

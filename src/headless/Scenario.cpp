@@ -730,6 +730,10 @@ void ScenarioRunner::run(forms::Application& app, const std::string& line) {
     }
 }
 
+std::string badLineReport(const std::string& file, const ScenarioError& error) {
+    return file + ": line " + std::to_string(error.line) + ": " + error.message;
+}
+
 std::string quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {

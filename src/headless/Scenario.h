@@ -35,6 +35,9 @@ struct ScenarioError {
     std::string message;
 };
 
+// The report of a bad line on standard error: "FILE: line N: MESSAGE".
+std::string badLineReport(const std::string& file, const ScenarioError& error);
+
 // A scenario line, parsed: an action of the player, or one of the runner's own commands.
 struct Command {
     // Refused: a recording's mark that the action before it was refused, for the reason in

@@ -2,6 +2,7 @@
 // check finds the first field in which a replay's end differs from the recorded one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "TempFolder.h"
 #include "app/Startup.h"
 #include "headless/Recorder.h"
+#include "headless/Scenario.h"
 #include "state/TextFile.h"
 
 namespace {
@@ -252,6 +254,42 @@ TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
     EXPECT_FALSE(headless::recordedState({"state", "click main.Button1"}));
 }
 
+TEST(RecordedState, AStateLineDescribeStateCouldNotWriteIsABadLine) {
+    const char* const malformed[] = {
+        "# main.money",
+        "# main.money=",
+        "# main.money=\"10",
+        "# main.money=\"10\\\"",
+        "# main.money=\"1\"0\"",
+        "# =\"1\"",
+        "# main.Timer1",
+        "# main.Timer1 ",
+        "# main.Timer1 enabled=",
+        "# main.Timer1 enabled=2 interval=5",
+        "# main.Timer1 enabled=1 inter",
+        "# main.Timer1 enabled=1 interval=",
+        "# main.Timer1 enabled=1 interval=5x",
+    };
+    for (const char* line : malformed) {
+        try {
+            headless::recordedState({"state", "# main.free=\"\"", line});
+            ADD_FAILURE() << line << " was taken";
+        } catch (const headless::ScenarioError& e) {
+            EXPECT_EQ(e.line, 3) << line;
+        }
+    }
+    const std::vector<std::string> wellFormed{
+        "a=\"x\\\"\"",
+        "t enabled=0 interval=10",
+        "end=running",
+        "end=ended after \"До свидания!!!!\"",
+        "main.StatusBar1 visible=1 panel0=\"a b\" panel1=\"\"",
+    };
+    std::vector<std::string> lines{"state"};
+    for (const std::string& line : wellFormed) lines.push_back("# " + line);
+    EXPECT_EQ(headless::recordedState(lines), wellFormed);
+}
+
 TEST(Differences, NameEveryFieldAndBothValues) {
     struct Case {
         std::vector<std::string> recorded, replayed;
@@ -374,6 +412,32 @@ TEST_F(Checked, FailsWhereTheReplayGoesAnotherWayAndNamesWhere) {
     std::ofstream(file) << "click form1.Button2\n";
     std::ostringstream out, err;
     EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), 2) << "no recorded state";
+}
+
+// A recording cut at any byte of its end state: the state differs, or the line cut short (a quoted
+// text left open, say) is named as a bad line; the check never stops on it otherwise.
+TEST_F(Checked, ARecordingCutInItsStateNamesTheLineCutShort) {
+    const std::size_t block = recording.rfind("\nstate\n");  // its first line from "# "
+    ASSERT_NE(block, std::string::npos) << recording;
+    int named = 0;
+    for (std::size_t cut = block + 9; cut < recording.size(); ++cut) {
+        const std::string prefix = recording.substr(0, cut);
+        const std::string partial = prefix.substr(prefix.rfind('\n') + 1);
+        std::ofstream(file) << prefix;
+        std::ostringstream out, messages;
+        const int status = app::checkRecording(file.string(), "zubrix", out, messages);
+        const std::string line = ": line " + std::to_string(std::ranges::count(prefix, '\n') + 1) +
+                                 ": malformed state line";
+        const bool open = partial.starts_with("# ") && std::ranges::count(partial, '"') % 2 == 1;
+        if (open || status == 2) {
+            EXPECT_EQ(status, 2) << "cut at " << cut << ": " << partial;
+            EXPECT_NE(messages.str().find(line), std::string::npos) << partial << messages.str();
+            ++named;
+        } else {
+            EXPECT_EQ(status, cut + 1 == recording.size() ? 0 : 1) << partial << messages.str();
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace
