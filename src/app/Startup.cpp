@@ -12,19 +12,13 @@
 #include "headless/HeadlessPlatform.h"
 #include "headless/Recorder.h"
 #include "headless/Scenario.h"
+#include "headless/ScenarioFile.h"
 #include "state/TextFile.h"
 
 namespace app {
 
 std::optional<std::vector<std::string>> scenarioLines(const std::string& file, std::ostream& err) {
-    if (file == "-") return headless::readLines(std::cin);
-    std::error_code ec;
-    std::ifstream in(file);
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        err << "cannot open scenario " << file << '\n';
-        return std::nullopt;
-    }
-    return headless::readLines(in);
+    return headless::readScenario(file, std::cin, err);
 }
 
 ReplayFiles::ReplayFiles(const headless::ScenarioRunner& runner, state::Writes writes) {
@@ -106,7 +100,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 int runScenario(const std::string& file, const std::string& argv0, std::ostream& out,
                 std::ostream& err) {
-    auto lines = scenarioLines(file, err);
+    auto lines = headless::readScenario(file, std::cin, err);
     if (!lines) return 2;
     return play(std::move(*lines), file, argv0, out, err, Watch{});
 }
@@ -121,7 +115,7 @@ int runScenarioWithin(std::vector<std::string> lines, const std::string& file,
 
 int checkRecording(const std::string& file, const std::string& argv0, std::ostream& out,
                    std::ostream& err) {
-    auto lines = scenarioLines(file, err);
+    auto lines = headless::readScenario(file, std::cin, err);
     if (!lines) return 2;
     std::optional<std::vector<std::string>> recorded;
     try {

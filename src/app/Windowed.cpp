@@ -17,6 +17,7 @@
 #include "app/Startup.h"
 #include "headless/Recorder.h"
 #include "headless/Scenario.h"
+#include "headless/ScenarioFile.h"
 #include "qt/QtPlatform.h"
 #include "qt/SoundLibrary.h"
 #include "qt/Style.h"
@@ -137,6 +138,11 @@ std::vector<std::string> recordingHeader(const std::string& command) {
 
 int runWindowed(int argc, char** argv, const CommandLine& line) {
     const std::string command = commandLine(argc, argv);
+    std::optional<std::vector<std::string>> scenario;
+    if (line.play) {
+        scenario = scenarioLines(*line.play, std::cerr);
+        if (!scenario) return 2;
+    }
     // The sound stack opens on its own thread while Qt starts.
     qtui::sound::preload();
     QApplication qt(argc, argv);
@@ -157,10 +163,8 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
     }
     std::optional<Played> played;
     std::optional<ReplayFiles> files;
-    if (line.play) {
-        auto lines = scenarioLines(*line.play, std::cerr);
-        if (!lines) return 2;
-        played.emplace(std::move(*lines), platform, session.app());
+    if (scenario) {
+        played.emplace(std::move(*scenario), platform, session.app());
         // A played scenario writes no file of the player's.
         files.emplace(played->runner(), state::Writes::Overlay);
         platform.play(*played, line.speed);

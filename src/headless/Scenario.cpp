@@ -697,8 +697,8 @@ void ScenarioRunner::run(forms::Application& app, const std::string& line) {
     switch (command.kind) {
         case K::Wait: {
             const forms::Scheduler::Time now = app.scheduler().now();
-            if (command.ms > forms::Scheduler::kLatest - now) {
-                Words::fail("'wait' runs the clock past its end");
+            if (command.ms > kMaxVirtualTime - now) {
+                Words::fail("'wait' runs the scenario past 30 days");
             }
             waitUntil_ = now + command.ms;
             return;
@@ -731,7 +731,12 @@ void ScenarioRunner::run(forms::Application& app, const std::string& line) {
 }
 
 std::string badLineReport(const std::string& file, const ScenarioError& error) {
-    return file + ": line " + std::to_string(error.line) + ": " + error.message;
+    std::string report = file + ": line " + std::to_string(error.line) + ": ";
+    if (error.message.size() <= kShownBytes) return report + error.message;
+    std::size_t cut = kShownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(error.message[cut]) & 0xC0) == 0x80) --cut;
+    return report + error.message.substr(0, cut) + "... (cut, " +
+           std::to_string(error.message.size()) + " bytes in all)";
 }
 
 std::string quote(const std::string& text) {

@@ -35,7 +35,9 @@ struct ScenarioError {
     std::string message;
 };
 
-// The report of a bad line on standard error: "FILE: line N: MESSAGE".
+// The report of a bad line on standard error: "FILE: line N: MESSAGE", the message cut after its
+// first kShownBytes bytes (at a character's start) and marked as cut.
+inline constexpr std::size_t kShownBytes = 200;
 std::string badLineReport(const std::string& file, const ScenarioError& error);
 
 // A scenario line, parsed: an action of the player, or one of the runner's own commands.
@@ -85,6 +87,9 @@ std::vector<std::string> readLines(std::istream& in);
 // Plays a scenario's lines: on the headless platform, or in a window that plays it.
 class ScenarioRunner {
 public:
+    // A scenario's waits take its clock at most this far (30 days): a wait beyond is a bad line.
+    static constexpr std::int64_t kMaxVirtualTime = std::int64_t{30} * 24 * 60 * 60 * 1000;
+
     ScenarioRunner(std::vector<std::string> lines, std::ostream& out);
 
     // The virtual time the next command is due at (the sum of the waits so far).

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the game's executable with each command line of the table below, with no display at all,
 # and checks its exit status and where the usage went: none of these may open the window or abort.
-# Usage: command_line_test.sh PATH_TO_ZUBRIX
+# Usage: command_line_test.sh PATH_TO_ZUBRIX [window]   (window: the build has the window)
 set -u
 
 game=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/folder"
+mkfifo "$work/fifo"
 printf 'wait 10\n' >"$work/ok.scn"
 cd "$work" || exit 1
 
@@ -25,7 +26,18 @@ cases=(
     "--headless ok.scn|0|none|show form1"
     "--lang en --headless ok.scn|0|none|show form1"
     "--lang fr|2|err|--lang needs ru or en"
+    "--headless /dev/zero|2|none|cannot open scenario /dev/zero"
+    "--headless fifo|2|none|cannot open scenario fifo"
+    "--headless --check folder|2|none|cannot open scenario folder"
 )
+# A scenario the window cannot play is refused before the window opens (there is no display).
+if [[ ${2:-} == window ]]; then
+    cases+=(
+        "--play folder|2|none|cannot open scenario folder"
+        "--play /dev/zero|2|none|cannot open scenario /dev/zero"
+        "--play fifo|2|none|cannot open scenario fifo"
+    )
+fi
 for row in "${cases[@]}"; do
     IFS='|' read -r args want where text <<<"$row"
     text=${row#*|*|*|}

@@ -38,7 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"a wait that runs the clock over", "wait 1\nwait 9223372036854775807\n", "line 2:"},
         BadLine{"a wait to the clock's very end", "# the longest wait\nwait 9223372036854775807\n",
                 "line 2:"},
-        BadLine{"no command", "wait 1\njump main\n", "line 2:"}),
+        BadLine{"no command", "wait 1\njump main\n", "line 2:"},
+        BadLine{"a wait past 30 days", "wait 2592000001\n",
+                "line 1: 'wait' runs the scenario past"},
+        BadLine{"waits past 30 days in all", "wait 1\nwait 2592000000\n", "line 2:"}),
     [](const testing::TestParamInfo<BadLine>& info) { return testnames::camel(info.param.what); });
+
+// A bad line of any length is quoted by its start only, cut before a character, never inside one.
+TEST(BadLineReport, QuotesTheStartOfAVeryLongLine) {
+    std::string letters;
+    for (int i = 0; i < 500000; ++i) letters += "\xD0\xAF";  // a Cyrillic letter of two bytes
+    for (const std::string& lead : {std::string("jum"), std::string("jump")}) {
+        const std::string file = (std::filesystem::temp_directory_path() /
+                                  ("zubrix-long-line-" + std::to_string(::getpid()) + ".scn"))
+                                     .string();
+        std::ofstream(file) << "wait 1\n" << lead << letters << '\n';
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::runScenario(file, "zubrix", out, err), 2);
+        std::filesystem::remove(file);
+        const std::string text = err.str();
+        EXPECT_LT(text.size(), 400u) << lead;
+        const std::size_t cut = text.find("... (cut, ");
+        ASSERT_NE(cut, std::string::npos) << text;
+        EXPECT_EQ(text.substr(0, cut).back(), '\xAF') << lead << ": cut inside a letter";
+        EXPECT_NE(text.find(file + ": line 2: unknown command '" + lead), std::string::npos);
+    }
+}
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "headless/ScenarioFile.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "headless/HeadlessPlatform.h"
+
+namespace headless {
+
+namespace {
+
+// Splits what `in` holds into lines, or nothing past a bound (the reason on `err`).
+std::optional<std::vector<std::string>> boundedLines(const std::string& file, std::istream& in,
+                                                     std::ostream& err) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t total = 0;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if ((total += got) > kMaxScenarioBytes) {
+            err << "cannot open scenario " << file << ": larger than " << kMaxScenarioBytes
+                << " bytes\n";
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < got; ++i) {
+            if (chunk[i] == '\n') {
+                lines.push_back(std::move(line));
+                line.clear();
+            } else if (line.size() == kMaxScenarioLineBytes) {
+                const int number = static_cast<int>(lines.size() + 1);
+                err << badLineReport(
+                           file, {number, "longer than " + std::to_string(kMaxScenarioLineBytes) +
+                                              " bytes"})
+                    << '\n';
+                return std::nullopt;
+            } else {
+                line += chunk[i];
+            }
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> readScenario(const std::string& file, std::istream& in,
+                                                     std::ostream& err) {
+    if (file == "-") return boundedLines(file, in, err);
+    struct stat about {};
+    std::ifstream opened;
+    // A FIFO would block the opening: only a regular file is opened at all.
+    if (::stat(file.c_str(), &about) == 0 && S_ISREG(about.st_mode)) {
+        opened.open(file, std::ios::binary);
+    }
+    if (!opened.is_open()) {
+        err << "cannot open scenario " << file << '\n';
+        return std::nullopt;
+    }
+    return boundedLines(file, opened, err);
+}
+
+}  // namespace headless

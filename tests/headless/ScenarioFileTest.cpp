@@ -1,0 +1,65 @@
+// The scenario reader takes a regular file or standard input, within its bounds, and refuses
+// anything else at once: a folder, a device or a FIFO never blocks it or grows it without end.
+#include "headless/ScenarioFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScenarioFile : testing::Test {
+    const fs::path dir =
+        fs::temp_directory_path() / ("zubrix-scenario-file-" + std::to_string(::getpid()));
+    std::istringstream noInput;
+    std::ostringstream err;
+
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(ScenarioFile, OnlyARegularFileIsRead) {
+    const fs::path fifo = dir / "fifo.scn";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& refused : {dir, fs::path("/dev/zero"), fifo, dir / "missing.scn"}) {
+        err.str("");
+        EXPECT_FALSE(headless::readScenario(refused.string(), noInput, err)) << refused;
+        EXPECT_EQ(err.str(), "cannot open scenario " + refused.string() + "\n");
+    }
+    std::ofstream(dir / "ok.scn", std::ios::binary) << "wait 1\r\n\nclick main.Button1";
+    EXPECT_EQ(headless::readScenario((dir / "ok.scn").string(), noInput, err),
+              (std::vector<std::string>{"wait 1\r", "", "click main.Button1"}));
+}
+
+TEST_F(ScenarioFile, StandardInputIsReadWithinTheBounds) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string message;  // empty: read
+    };
+    const std::string longest(headless::kMaxScenarioLineBytes, 'x');
+    std::string largest;
+    while (largest.size() + 8 <= headless::kMaxScenarioBytes) largest += "wait 10\n";
+    const Case cases[] = {
+        {"the longest line", longest + "\n", ""},
+        {"a longer line", "wait 1\n" + longest + "x\nwait 1\n", "-: line 2: longer than 1048576"},
+        {"a longer line without its end", "wait 1\n" + longest + "x", "-: line 2: longer than"},
+        {"the largest input", largest, ""},
+        {"a larger input", largest + "wait 10\n", "cannot open scenario -: larger than 16777216"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.input);
+        err.str("");
+        const auto lines = headless::readScenario("-", in, err);
+        EXPECT_EQ(lines.has_value(), c.message.empty()) << c.what;
+        EXPECT_EQ(err.str().substr(0, c.message.size()), c.message) << c.what;
+    }
+}
+
+}  // namespace
