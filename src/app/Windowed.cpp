@@ -6,8 +6,10 @@
 #include <QLocale>
 #include <QScreen>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -134,6 +136,30 @@ std::vector<std::string> recordingHeader(const std::string& command) {
     };
 }
 
+// Opens the recording's file, or says on standard error why it cannot take one.
+bool openRecording(const std::string& path, std::ofstream& recording) {
+    std::optional<std::string> problem = headless::recordingTargetProblem(path);
+    if (!problem) {
+        recording.open(path, std::ios::binary | std::ios::trunc);
+        if (!recording) problem = std::strerror(errno);
+    }
+    if (problem)
+        std::cerr << "zubrix: cannot write the recording " << path << ": " << *problem << '\n';
+    return !problem;
+}
+
+// A write to the recording has failed: the player hears it on standard error and in a box, and
+// plays on.
+void reportLostRecording(qtui::QtPlatform& platform, const std::string& path,
+                         const std::string& why) {
+    const std::string text = "The recording " + path + " has stopped: it cannot be written (" +
+                             why + "). The game goes on unrecorded";
+    std::cerr << "zubrix: " << text << '\n';
+    platform.later([text](forms::Application& app) {
+        app.dispatch([&app, &text] { app.error(text + "."); });
+    });
+}
+
 }  // namespace
 
 int runWindowed(int argc, char** argv, const CommandLine& line) {
@@ -143,21 +169,22 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
         scenario = scenarioLines(*line.play, std::cerr);
         if (!scenario) return 2;
     }
+    std::ofstream recording;
+    if (line.record && !openRecording(*line.record, recording)) return 2;
+    // A reader of the recording or of the standard streams that goes away is no reason to end.
+    std::signal(SIGPIPE, SIG_IGN);
     // The sound stack opens on its own thread while Qt starts.
     qtui::sound::preload();
     QApplication qt(argc, argv);
     takeLanguage(line);
     qtui::QtPlatform platform;
     Session session(platform, argv[0]);
-    std::ofstream recording;
     std::optional<headless::Recorder> recorder;
     if (line.record) {
-        recording.open(*line.record, std::ios::binary | std::ios::trunc);
-        if (!recording) {
-            std::cerr << "zubrix: cannot write the recording " << *line.record << '\n';
-            return 2;
-        }
-        recorder.emplace(session.app(), recording, recordingHeader(command));
+        recorder.emplace(session.app(), recording, recordingHeader(command),
+                         [&platform, &line](const std::string& why) {
+                             reportLostRecording(platform, *line.record, why);
+                         });
         platform.keepEveryTick();
         endOnSignals();
     }
@@ -174,6 +201,7 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
         session.createWindows();
         session.run();
         if (recorder) recorder->finish(qtui::QtPlatform::endWasRequested());
+        if (recorder && !recorder->writing()) status = 1;
     } catch (const headless::ScenarioError& e) {
         std::cout.flush();
         std::cerr << headless::badLineReport(*line.play, e) << '\n';

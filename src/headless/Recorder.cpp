@@ -1,6 +1,12 @@
 #include "headless/Recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <sstream>
 
@@ -31,12 +37,11 @@ bool quotesClosed(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (inside && text[i] == '\\') {
             ++i;
+        } else if (text[i] == '"') {
+            inside = !inside;
+        }
     }
-    else if (text[i] == '"') {
-        inside = !inside;
-    }
-}
-return !inside;
+    return !inside;
 }
 
 bool isNumber(std::string_view text) {
@@ -62,8 +67,8 @@ bool isStateLine(const std::string& line) {
 }  // namespace
 
 Recorder::Recorder(forms::Application& app, std::ostream& out,
-                   const std::vector<std::string>& header)
-    : app_(app), out_(out) {
+                   const std::vector<std::string>& header, FailureTap onFailure)
+    : app_(app), out_(out), onFailure_(std::move(onFailure)) {
     line("# A game recorded in the window. Replay it: zubrix --headless --check FILE");
     for (const std::string& note : header) line("# " + note);
     app_.setInputTap(this);
@@ -81,8 +86,13 @@ Recorder::~Recorder() {
 }
 
 void Recorder::line(const std::string& text) {
+    if (failed_) return;
+    errno = 0;
     out_ << text << '\n' << std::flush;
     afterAction_ = false;
+    if (out_) return;
+    failed_ = true;
+    if (onFailure_) onFailure_(errno != 0 ? std::strerror(errno) : "write error");
 }
 
 void Recorder::catchUp() {
@@ -160,6 +170,22 @@ void Recorder::finish(bool stopped) {
     line("state");
     std::istringstream fields(describeState(app_) + describeEnd(app_, stopped));
     for (std::string field; std::getline(fields, field);) line(std::string(kStateNote) + field);
+}
+
+std::optional<std::string> recordingTargetProblem(const std::string& path) {
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return std::string(std::strerror(errno));
+    }
+    if (S_ISREG(about.st_mode)) return std::nullopt;
+    if (S_ISCHR(about.st_mode)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        const bool terminal = fd >= 0 && ::isatty(fd) == 1;
+        if (fd >= 0) ::close(fd);
+        if (terminal) return std::nullopt;
+    }
+    return std::string("not a regular file or a terminal");
 }
 
 std::string fileNote(const std::string& path, bool written, std::string_view bytes) {

@@ -20,8 +20,11 @@
 // - finish() writes, once, a `wait` to now, a `state` command and the state as it is then, each
 //   field a comment line `# NAME=VALUE` as `state` prints it, then the end as describeEnd says it
 //   (`stopped`: the game was stopped by a signal).
+// - Every write is checked: at the first that fails the recording stops (nothing more is written,
+//   the game goes on) and `onFailure` hears why, once.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -38,9 +41,10 @@ public:
     // Files read up to this size are embedded in the recording; larger ones only noted.
     static constexpr std::size_t kMaxEmbedded = std::size_t{1} << 20;
 
+    using FailureTap = std::function<void(const std::string& why)>;
     // `header`: the comment lines the recording opens with (how and where it was recorded).
     Recorder(forms::Application& app, std::ostream& out,
-             const std::vector<std::string>& header = {});
+             const std::vector<std::string>& header = {}, FailureTap onFailure = {});
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -49,6 +53,8 @@ public:
     void refused(const forms::Input& input, const std::string& reason) override;
     void failed(const forms::PlatformFailure& failure) override;
     void finish(bool stopped = false);
+    // False once a write has failed.
+    bool writing() const { return !failed_; }
 
 private:
     void catchUp();
@@ -57,17 +63,25 @@ private:
 
     forms::Application& app_;
     std::ostream& out_;
+    FailureTap onFailure_;
     std::int64_t last_ = 0;
     bool finished_ = false;
     bool afterAction_ = false;  // the last line written is an action's
+    bool failed_ = false;
 };
+
+// Why `path` cannot take a recording, or nothing when it can: a regular file (made when it is
+// missing) or a terminal. A folder, a FIFO (its opening blocks until a reader comes), a socket or
+// any other device (one that swallows or refuses what is written) cannot.
+std::optional<std::string> recordingTargetProblem(const std::string& path);
 
 // A file note as the recorder writes it, e.g. "read news.txt fnv1a64=...".
 std::string fileNote(const std::string& path, bool written, std::string_view bytes);
 
 // The state lines a recording ends with (the comments right after its last `state` command), or
-// nothing when it has none. A state line that describeState could not have written (one cut short,
-// say) throws ScenarioError naming it.
+// nothing when it has none. A state line the recorder could not have written (one cut short,
+// say) throws ScenarioError naming it. A state line that describeState could not have written (one
+// cut short, say) throws ScenarioError naming it.
 std::optional<std::vector<std::string>> recordedState(const std::vector<std::string>& lines);
 // The refusal marks of a recording: the number (from 1) of each refused action's line, with the
 // reason it was refused for.

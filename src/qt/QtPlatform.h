@@ -74,6 +74,8 @@ public:
     void flush();
     // Some input of the player waits to be run.
     bool hasPostedActions() const { return !posted_.empty(); }
+    // Runs `action` at a next event, as the player's input runs (not from a Qt callback).
+    void later(Action action) { post(nullptr, std::move(action)); }
     // Takes every window down; called once the game has ended, before its controls go.
     void shutdown();
 

@@ -30,12 +30,17 @@ cases=(
     "--headless fifo|2|none|cannot open scenario fifo"
     "--headless --check folder|2|none|cannot open scenario folder"
 )
-# A scenario the window cannot play is refused before the window opens (there is no display).
+# A scenario the window cannot play, or a recording it cannot write, is refused before the window
+# opens (there is no display).
 if [[ ${2:-} == window ]]; then
     cases+=(
         "--play folder|2|none|cannot open scenario folder"
         "--play /dev/zero|2|none|cannot open scenario /dev/zero"
         "--play fifo|2|none|cannot open scenario fifo"
+        "--record /dev/full|2|none|cannot write the recording /dev/full: not a regular file or a terminal"
+        "--record fifo|2|none|cannot write the recording fifo: not a regular file or a terminal"
+        "--record folder|2|none|cannot write the recording folder: not a regular file"
+        "--record missing/x.scn|2|none|cannot write the recording missing/x.scn: No such file"
     )
 fi
 for row in "${cases[@]}"; do

@@ -1,6 +1,13 @@
 // The recorder hears the player's actions as scenario lines, at their virtual times, and the
 // check finds the first field in which a replay's end differs from the recorded one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -235,6 +242,95 @@ TEST(Noted, PlatformFailuresAreWrittenAtTheirTimeAndAnsweredOnReplay) {
     EXPECT_FALSE(runner.failure({.kind = Kind::Open, .subject = "mailto:c@d"}, 30));
 }
 
+// A file that takes `room` bytes, then refuses every write as a full disk does.
+class FullAfter : public std::streambuf {
+public:
+    explicit FullAfter(std::size_t room) : room_(room) {}
+    std::string written;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (written.size() == room_) {
+            errno = ENOSPC;
+            return traits_type::eof();
+        }
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+// The first write that fails stops the recording, once and for all, and says why; the game goes
+// on as if nothing were recorded.
+TEST_F(Heard, AFailedWriteStopsTheRecordingOnceAndTheGameGoesOn) {
+    int clicks = 0;
+    buy.onClick = [&clicks] { ++clicks; };
+    amount.setCaption("1");
+    app.setStateFields({&amount});
+    for (const std::size_t room : {std::size_t{0}, std::size_t{70}, std::size_t{90}}) {
+        FullAfter file(room);
+        std::ostream stream(&file);
+        std::vector<std::string> failures;
+        clicks = 0;
+        app.scheduler().setNow(0);
+        {
+            headless::Recorder recorder(
+                app, stream, {}, [&failures](const std::string& why) { failures.push_back(why); });
+            for (int i = 1; i <= 5; ++i) {
+                app.scheduler().setNow(i * 10);
+                app.click(buy);
+            }
+            recorder.finish();
+            EXPECT_FALSE(recorder.writing()) << room;
+        }
+        EXPECT_EQ(clicks, 5) << room;
+        EXPECT_EQ(failures, std::vector<std::string>{std::strerror(ENOSPC)}) << room;
+        EXPECT_EQ(file.written.size(), room);
+    }
+    std::ostringstream whole;
+    headless::Recorder recorder(app, whole, {}, [](const std::string&) { ADD_FAILURE(); });
+    app.click(buy);
+    recorder.finish();
+    EXPECT_TRUE(recorder.writing());
+}
+
+// Only a regular file or a terminal takes a recording: a FIFO (whose opening would wait for a
+// reader), a folder or another device is refused before anything is opened for writing.
+TEST(RecordingTarget, IsARegularFileOrATerminal) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zubrix-target-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "old.scn") << "wait 1\n";
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string terminalPath = ::ptsname(terminal);
+    struct Case {
+        std::string path;
+        bool taken;
+    };
+    const Case cases[] = {
+        {(dir / "old.scn").string(), true},
+        {(dir / "new.scn").string(), true},
+        {terminalPath, true},
+        {dir.string(), false},
+        {(dir / "fifo").string(), false},
+        {"/dev/full", false},
+        {"/dev/null", false},
+        {(dir / "old.scn/x").string(), false},
+    };
+    for (const Case& c : cases) {
+        const auto problem = headless::recordingTargetProblem(c.path);
+        EXPECT_EQ(!problem, c.taken) << c.path << ": " << problem.value_or("");
+    }
+    ::close(terminal);
+    fs::remove_all(dir);
+}
+
 TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {
     const std::vector<std::string> lines{
         "# heading",
@@ -396,7 +492,8 @@ TEST_F(Checked, FailsWhereTheReplayGoesAnotherWayAndNamesWhere) {
          "click Form4.BitBtn2\nrefused window Form4 is not active\n",
          "hover main.Button1\nrefused window Form4 is not active\n",
          1,
-         {"(hover main.Button1) was refused in the recording (window Form4 is not active), done "
+         {"(hover main.Button1) was refused in the recording (window Form4 is not active), "
+          "done "
           "on replay"}},
     };
     ASSERT_NE(recording.find("click Form4.BitBtn2\nrefused window Form4 is not active\n"),
@@ -414,8 +511,8 @@ TEST_F(Checked, FailsWhereTheReplayGoesAnotherWayAndNamesWhere) {
     EXPECT_EQ(app::checkRecording(file.string(), "zubrix", out, err), 2) << "no recorded state";
 }
 
-// A recording cut at any byte of its end state: the state differs, or the line cut short (a quoted
-// text left open, say) is named as a bad line; the check never stops on it otherwise.
+// A recording cut at any byte of its end state: the state differs, or the line cut short (a
+// quoted text left open, say) is named as a bad line; the check never stops on it otherwise.
 TEST_F(Checked, ARecordingCutInItsStateNamesTheLineCutShort) {
     const std::size_t block = recording.rfind("\nstate\n");  // its first line from "# "
     ASSERT_NE(block, std::string::npos) << recording;
