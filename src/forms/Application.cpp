@@ -82,8 +82,19 @@ void Application::dispatch(const Handler& handler) {
     }
 }
 
+bool Application::roomForAnotherLoop() {
+    if (frames_.size() < kMaxNesting) return true;
+    if (!loopsRefused_) {
+        std::cerr << title_ << ": " << kMaxNesting
+                  << " windows are open one inside another; further ones are not opened\n";
+    }
+    loopsRefused_ = true;
+    return false;
+}
+
 int Application::runModal(Form& form) {
     if (ended_) throw ProgramEnded{};
+    if (!roomForAnotherLoop()) return mrCancel;
     form.modal_ = true;
     form.modalResult_ = mrNone;
     try {
@@ -129,6 +140,9 @@ MsgButton Application::messageBox(MessageIcon icon, std::string title, std::stri
                        : has(MsgButton::No)   ? MsgButton::No
                        : has(MsgButton::OK)   ? MsgButton::OK
                                               : MsgButton::None;
+    if (!roomForAnotherLoop()) {
+        return box.escapeButton != MsgButton::None ? box.escapeButton : box.defaultButton;
+    }
     FramePush frame(*this, Frame{nullptr, &box, nullptr});
     lastMessage_ = box.text;
     platform_.messageOpened(box);
@@ -155,14 +169,6 @@ void Application::plain(std::string text) {
 }
 
 void Application::showFailure(const std::string& text) {
-    if (frames_.size() >= kMaxNesting) {
-        if (!boxesDropped_) {
-            std::cerr << title_ << ": " << kMaxNesting
-                      << " windows are open one inside another; further error boxes are dropped\n";
-        }
-        boxesDropped_ = true;
-        return;
-    }
     // A NUL byte shows as a blank, as the rest of the text and the full stop after it.
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\0', ' ');
@@ -173,6 +179,7 @@ bool Application::runDialog(Dialog& dialog) {
     if (ended_) throw ProgramEnded{};
     dialog.answered = false;
     dialog.accepted = false;
+    if (!roomForAnotherLoop()) return false;
     FramePush frame(*this, Frame{nullptr, nullptr, &dialog});
     platform_.dialogOpened(dialog);
     try {

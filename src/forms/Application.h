@@ -8,10 +8,13 @@
 //   loop at once: code after a modal call does no further work. run() returns normally.
 // - A handler's Failure is caught where the event was dispatched and shown in the error box:
 //   the program's title, the error icon, the failure's text with a full stop, one OK.
-// - Modal loops nest at most kMaxNesting deep (a failure at every tick of a timer would open a
-//   box inside the last until the stack runs out): beyond that a failure still stops its handler
-//   but opens no box, and standard error says once that boxes are being dropped. Any other
-//   exception is a programming error: it is not caught, and ends the program (or fails the test).
+// - Modal loops nest at most kMaxNesting deep (a box at every tick of a timer, or a failure's,
+//   would open inside the last until the stack runs out): beyond that a message box, a modal form
+//   or a dialog is not opened, and standard error says so once. The code that asked goes on as if
+//   the player had dismissed it: a box answers its Esc button (else its default one), a form
+//   mrCancel, a dialog false. A failure still stops its handler.
+// - Any exception but a Failure is a programming error: it is not caught, and ends the program
+//   (or fails the test).
 // - Player input (hover, click, ...) returns the empty text when done, or why a person could not
 //   do it at that moment (disabled, hidden, another window above, ...).
 // - An input tap, if set, hears each player action (Input), in the order the actions arrive,
@@ -199,6 +202,9 @@ private:
     std::string doColor(Color color);
     std::string doCancel();
     std::string doMedia(Control& player, MediaOp op);
+    // Whether one more modal loop may open (at most kMaxNesting); says once on standard error
+    // when not.
+    bool roomForAnotherLoop();
 
     Platform& platform_;
     Scheduler scheduler_;
@@ -209,7 +215,7 @@ private:
     std::string lastMessage_;
     std::vector<Frame> frames_;
     bool ended_ = false;
-    bool boxesDropped_ = false;
+    bool loopsRefused_ = false;
     InputTap* tap_ = nullptr;
 };
 

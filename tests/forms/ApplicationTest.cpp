@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "FakePlatform.h"
@@ -181,6 +183,75 @@ TEST(Dispatch, AnyOtherExceptionLeavesEveryLoopWithoutAnErrorBox) {
         EXPECT_THROW(app.run(), std::out_of_range);
         for (const std::string& line : platform.log)
             EXPECT_NE(line.rfind("message", 0), 0U) << line;
+    }
+}
+
+// A timer that opens a box, a modal form or a dialog at every tick opens them one inside another
+// only up to the bound: beyond it nothing opens, the handler goes on as if the player had
+// dismissed it, standard error says so once, and the game still answers.
+TEST(Nesting, EveryModalLoopAtATimerStopsAtTheBound) {
+    enum class Opens { Box, Question, Failure, Form, Dialog };
+    struct Case {
+        const char* what;
+        Opens opens;
+        std::string answerAfterRefusal;
+    };
+    const Case cases[] = {
+        {"information", Opens::Box, "OK"},    {"a question", Opens::Question, "No"},
+        {"an error box", Opens::Failure, ""}, {"a modal form", Opens::Form, "2"},
+        {"a dialog", Opens::Dialog, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform platform;
+        forms::Application app{platform};
+        forms::Form main{app, "main"};
+        std::vector<std::unique_ptr<forms::Form>> shops;  // a window of its own for each tick
+        forms::Dialog dialog;
+        std::vector<std::string> answers;
+        forms::Timer timer{main, "timer", 1, true, [&] {
+                               switch (c.opens) {
+                                   case Opens::Box:
+                                       app.information("rescue");
+                                       answers.push_back("OK");
+                                       break;
+                                   case Opens::Question:
+                                       answers.push_back(forms::buttonName(app.messageBox(
+                                           forms::MessageIcon::None, "t", "q?",
+                                           {forms::MsgButton::Yes, forms::MsgButton::No})));
+                                       break;
+                                   case Opens::Failure:
+                                       answers.push_back("");
+                                       throw forms::Failure("bad");
+                                   case Opens::Form:
+                                       shops.push_back(std::make_unique<forms::Form>(app, "shop"));
+                                       answers.push_back(std::to_string(shops.back()->showModal()));
+                                       break;
+                                   case Opens::Dialog:
+                                       answers.push_back(std::to_string(app.runDialog(dialog)));
+                                       break;
+                               }
+                           }};
+        platform.until = 1000;
+        testing::internal::CaptureStderr();
+        try {
+            app.run();
+        } catch (const Idle&) {
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said,
+                  "zubrix: 64 windows are open one inside another; further ones are not "
+                  "opened\n");
+        std::size_t opened = 0;
+        for (const std::string& line : platform.log) {
+            opened += line.starts_with("message") || line == "dialog" || line == "show shop";
+        }
+        EXPECT_EQ(opened, forms::Application::kMaxNesting);
+        // Every tick of the second ran; those past the bound were answered as dismissed (a failure
+        // stops its handler before it hears anything).
+        ASSERT_EQ(answers.size(),
+                  c.opens == Opens::Failure ? 1000u : 1000u - forms::Application::kMaxNesting);
+        EXPECT_EQ(answers.back(), c.answerAfterRefusal);
     }
 }
 
