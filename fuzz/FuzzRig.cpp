@@ -50,4 +50,11 @@ int playScenario(std::string_view scenario) {
     return app::runScenario("play.scn", "zubrix", out, err);
 }
 
+int checkRecording(std::string_view recording) {
+    writeFile("play.scn", recording);
+    std::ostringstream out;
+    std::ostringstream err;
+    return app::checkRecording("play.scn", "zubrix", out, err);
+}
+
 }  // namespace fuzzrig

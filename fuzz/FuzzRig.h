@@ -20,6 +20,8 @@ void writeFile(const std::string& name, std::string_view bytes);
 
 // Plays the scenario text; returns the scenario runner's exit status.
 int playScenario(std::string_view scenario);
+// Replays the text as a recording and checks its end (`--headless --check`); returns the status.
+int checkRecording(std::string_view recording);
 
 inline std::string_view bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
