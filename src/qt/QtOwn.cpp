@@ -6,8 +6,11 @@
 #include <QLocale>
 #include <QSet>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTranslator>
+#include <optional>
+#include <string>
+
+#include "state/TextFile.h"
 
 #include "qt/Translation.h"
 
@@ -40,6 +43,13 @@ private:
     QSet<QString> writingSystems_;  // their English names, made before the translation is in
 };
 
+// Qt's settings go to one folder under the game's cache folder, the same for every run. Without
+// a cache folder, to one that no one can make (a device is no folder): Qt then writes none.
+QString settingsFolder() {
+    const std::optional<std::string> cache = state::cacheFolder();
+    return cache ? QString::fromStdString(*cache + "/qt") : QStringLiteral("/dev/null/zubrix");
+}
+
 }  // namespace
 
 void setUpQt() {
@@ -54,11 +64,9 @@ void setUpQt() {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))) {
         QCoreApplication::installTranslator(&qtTexts);
     }
-    static QTemporaryDir settings;
-    if (settings.isValid()) {
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, settings.path());
-        }
+    const QString folder = settingsFolder();
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "state/Fingerprint.h"
+#include "state/TextFile.h"
 
 namespace qtui {
 
@@ -33,10 +34,12 @@ constexpr double kGain = 1.0;
 constexpr double kMaxTailSeconds = 3.0;
 // Changes whenever the synthesiser's settings above do, so that an old rendering is not reused.
 constexpr const char* kRenderVersion = "fluidsynth s16 stereo, gain 1, 64 voices, no fx, tail 3";
-// A rendering is music-PIECE-HASH.pcm, written as music-PIECE-HASH.pcm.PID.part.
+// A rendering is music-PIECE-HASH.pcm, written as music-PIECE-HASH.pcm.PID.XXXXXX.part (a name of
+// its own that mkostemps makes).
 constexpr std::size_t kHashDigits = 16;
 constexpr std::string_view kRendering = ".pcm";
 constexpr std::string_view kPart = ".part";
+constexpr std::string_view kUnique = ".XXXXXX";
 
 // A file that begins as a SoundFont does: a RIFF file of the form "sfbk".
 bool looksLikeSoundFont(const std::string& path) {
@@ -45,22 +48,6 @@ bool looksLikeSoundFont(const std::string& path) {
     if (!in.read(head, sizeof head)) return false;
     const std::string_view h(head, sizeof head);
     return h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "sfbk";
-}
-
-// The cache folder of the game, made if needed; nothing when there is none to be had.
-std::optional<std::filesystem::path> cacheFolder() {
-    std::filesystem::path base;
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
-        base = cache;
-    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        base = std::filesystem::path(home) / ".cache";
-    } else {
-        return std::nullopt;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(base / "zubrix", ec);
-    if (ec || !std::filesystem::is_directory(base / "zubrix", ec)) return std::nullopt;
-    return base / "zubrix";
 }
 
 // Reads a MIDI variable-length number at `at`, moving `at` past it.
@@ -170,7 +157,7 @@ std::optional<std::string> firstSoundFont(const std::vector<std::string>& fonts)
 
 std::optional<std::string> cacheFileFor(const std::string& piece, const std::string& midi,
                                         const std::string& font, int rate) {
-    const std::optional<std::filesystem::path> folder = cacheFolder();
+    const std::optional<std::string> folder = state::cacheFolder();
     struct stat info {};
     if (!folder || ::stat(font.c_str(), &info) != 0) return std::nullopt;
     const std::string settings = font + '\n' + std::to_string(info.st_size) + '\n' +
@@ -181,7 +168,9 @@ std::optional<std::string> cacheFileFor(const std::string& piece, const std::str
     std::snprintf(
         hash, sizeof hash, "%016llx",
         static_cast<unsigned long long>(state::fingerprint(settings, state::fingerprint(midi))));
-    return (*folder / ("music-" + piece + '-' + hash + std::string(kRendering))).string();
+    return (std::filesystem::path(*folder) /
+            ("music-" + piece + '-' + hash + std::string(kRendering)))
+        .string();
 }
 
 std::optional<double> midiSeconds(const std::string& midi) {
@@ -231,12 +220,15 @@ std::unique_ptr<Recording> Recording::open(const std::string& path) {
 
 namespace {
 
-// The writer's process of a part `rest` of a rendering (".PID.part"); nothing when it is none.
+// The writer's process of a part `rest` of a rendering (".PID.XXXXXX.part"); nothing when it is
+// none.
 std::optional<long> partWriter(std::string_view rest) {
-    if (rest.size() <= 1 + kPart.size() || rest[0] != '.' || !rest.ends_with(kPart)) {
+    const std::size_t tail = kUnique.size() + kPart.size();
+    if (rest.size() <= 1 + tail || rest[0] != '.' || !rest.ends_with(kPart) ||
+        rest[rest.size() - tail] != '.') {
         return std::nullopt;
     }
-    const std::string pid(rest.substr(1, rest.size() - 1 - kPart.size()));
+    const std::string pid(rest.substr(1, rest.size() - 1 - tail));
     char* end = nullptr;
     const long writer = std::strtol(pid.c_str(), &end, 10);
     if (!std::isdigit(static_cast<unsigned char>(pid[0])) || *end != '\0' || writer <= 0) {
@@ -296,12 +288,15 @@ void removeOlderRenderings(const std::string& path) {
 std::unique_ptr<Recording> Recording::render(std::unique_ptr<Synthesiser>& synth, std::string midi,
                                              const std::string& path, int chunkFrames) {
     removeStaleParts(path);
-    const std::string part = path + '.' + std::to_string(::getpid()) + ".part";
-    const int fd = ::open(part.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of a name no one can have made before, not a link nor a file put there by
+    // someone else, as a saved game's temporary file is made.
+    std::string part =
+        path + '.' + std::to_string(::getpid()) + std::string(kUnique) + std::string(kPart);
+    const int fd = ::mkostemps(part.data(), static_cast<int>(kPart.size()), O_CLOEXEC);
     if (fd < 0) return nullptr;
     std::unique_ptr<Recording> recording(new Recording(fd, 0, false));
     recording->renderer_ = std::thread(&Recording::renderAll, recording.get(), std::move(synth),
-                                       std::move(midi), path, chunkFrames);
+                                       std::move(midi), path, std::move(part), chunkFrames);
     return recording;
 }
 
@@ -318,8 +313,7 @@ Recording::~Recording() {
 }
 
 void Recording::renderAll(std::unique_ptr<Synthesiser> synth, const std::string& midi,
-                          const std::string& path, int chunkFrames) {
-    const std::string part = path + '.' + std::to_string(::getpid()) + ".part";
+                          const std::string& path, const std::string& part, int chunkFrames) {
     std::vector<std::int16_t> chunk(static_cast<std::size_t>(chunkFrames) * kChannels);
     const std::size_t chunkBytes = chunk.size() * sizeof(std::int16_t);
     synth->start(midi);

@@ -5,9 +5,10 @@
 // The cache file holds the piece as 16-bit stereo frames at the mixer's rate, under
 // $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when unset), named `music-PIECE-HASH.pcm` after the
 // MIDI file's name and a hash of its bytes, the sound font (path, size, time of change) and the
-// synthesiser's settings. It is written as `NAME.PID.part` and renamed when whole (parts left by
-// a game that ended first are removed by the next rendering); a start that finds it whole needs
-// no synthesiser. The cache holds one rendering a piece: a new one replaces the older ones.
+// synthesiser's settings. It is written as a new file `NAME.PID.XXXXXX.part` (made only where no
+// file or link has that name) and renamed when whole (parts left by a game that ended first are
+// removed by the next rendering); a start that finds it whole needs no synthesiser. The cache holds
+// one rendering a piece: a new one replaces the older ones.
 #pragma once
 
 #include <atomic>
@@ -90,7 +91,7 @@ public:
 private:
     Recording(int fd, std::size_t frames, bool finished);
     void renderAll(std::unique_ptr<Synthesiser> synth, const std::string& midi,
-                   const std::string& path, int chunkFrames);
+                   const std::string& path, const std::string& part, int chunkFrames);
 
     int fd_;
     std::mutex lock_;

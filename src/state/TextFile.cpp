@@ -311,6 +311,21 @@ std::vector<std::string> dataFolders() {
     return folders;
 }
 
+std::optional<std::string> cacheFolder() {
+    std::filesystem::path base;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+        base = cache;
+    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        base = std::filesystem::path(home) / ".cache";
+    } else {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(base / "zubrix", ec);
+    if (ec || !std::filesystem::is_directory(base / "zubrix", ec)) return std::nullopt;
+    return (base / "zubrix").string();
+}
+
 std::string findDataFile(const std::string& name) {
     std::error_code ec;
     if (std::filesystem::exists(name, ec)) return name;

@@ -58,6 +58,9 @@ std::vector<std::string> dataFolders();
 // The current directory first, then dataFolders(). Returns the path to open (the bare name when
 // none has it).
 std::string findDataFile(const std::string& name);
+// The game's own cache folder, $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when that is unset or not
+// absolute), made if needed; nothing when there is none to be had.
+std::optional<std::string> cacheFolder();
 // Set once at start-up from the executable's own path.
 void setProgramDirectory(std::string dir);
 

@@ -1,5 +1,7 @@
 // The real sound: what SDL_mixer mixes, as SDL's disk driver writes it, for the start sound and
 // the music; and the failures of a missing device, sound font or file.
+#include <unistd.h>
+
 #include "AudioRig.h"
 
 namespace {
@@ -164,11 +166,12 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
     const std::string older = "music-Utekay-0123456789abcdef.pcm";
     fs::create_directories(home / "zubrix");
     std::ofstream(home / "zubrix" / older) << "an older rendering";
+    // The files of the cache folder (not the link planted below).
     auto renderings = [&] {
         std::vector<fs::path> found;
         if (!fs::exists(home / "zubrix")) return found;
         for (const auto& entry : fs::directory_iterator(home / "zubrix")) {
-            found.push_back(entry.path());
+            if (!entry.is_symlink()) found.push_back(entry.path());
         }
         return found;
     };
@@ -203,6 +206,19 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
     ASSERT_LT(heard.frames(), straight().frames());
     EXPECT_EQ(sameShare(heard, straight()), 1.0);
     EXPECT_EQ(sameShare(heardOf(first), straight()), 1.0);
+
+    // A link planted under the name a part of this process would once have had: the next
+    // rendering writes a file of its own, and neither follows the link nor replaces it.
+    fs::remove(files[0]);
+    std::ofstream(home / "victim") << "kept";
+    const fs::path planted = files[0].string() + "." + std::to_string(::getpid()) + ".part";
+    fs::create_symlink(home / "victim", planted);
+    renderWith("music-cache-planted", qtui::standardSoundFonts(), playThenWaitForTheRendering,
+               home.path());
+    EXPECT_EQ(renderings(), files);
+    EXPECT_TRUE(fs::is_symlink(planted));
+    std::ifstream victim(home / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "kept");
 
     // A regular file where the cache folder would be: nothing to write to, so the music is live.
     std::ofstream(home / "not-a-folder") << "x";

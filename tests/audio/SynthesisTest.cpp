@@ -88,8 +88,8 @@ TEST(MusicCache, ANewRenderingReplacesThePiecesOlderOnes) {
         {"music-Utekay-00000000000000ff.pcm", true},  // the new one
         {"music-Utekay-0123456789abcdef.pcm", false},
         {"music-Utekay-fedcba9876543210.pcm", false},
-        {"music-Utekay-0123456789abcdef.pcm." + dead + ".part", false},
-        {"music-Utekay-0123456789abcdef.pcm." + alive + ".part", true},
+        {"music-Utekay-0123456789abcdef.pcm." + dead + ".a1B2c3.part", false},
+        {"music-Utekay-0123456789abcdef.pcm." + alive + ".a1B2c3.part", true},
         {"music-Utekay-0123456789abcdef.pcm.x.part", true},
         {"music-Utekay-extra-0123456789abcdef.pcm", true},  // the piece "Utekay-extra"
         {"music-Other-0123456789abcdef.pcm", true},

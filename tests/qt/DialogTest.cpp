@@ -145,6 +145,21 @@ TEST(DialogTest, ACancelledDialogAnswersNothing) {
     EXPECT_EQ(dialog.color, forms::clRed);
 }
 
+// Qt's own settings (the file dialog's history) go to one folder under the game's cache folder,
+// the same for every run: none is made in the temporary folder.
+TEST(DialogTest, QtSettingsGoUnderTheCacheFolder) {
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QByteArray before = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    {
+        qttest::Rig rig;
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        EXPECT_EQ(QFileInfo(settings.fileName()).path(), cache.path() + "/zubrix/qt");
+    }
+    qputenv("XDG_CACHE_HOME", before);
+}
+
 // The file dialogs open in the player's saved-games folder, made on demand, then in the folder of
 // the file last saved or loaded: a save that failed (no such folder, as /proc refuses a file)
 // leaves the dialogs where they were.
