@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <system_error>
 #include <utility>
@@ -130,12 +131,28 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Whether the system would follow the link for this process: in a sticky folder that anyone may
+// write (/tmp), only a link of the process's own user or of the folder's owner is followed.
+bool mayFollow(const std::filesystem::path& link) {
+    std::filesystem::path folder = link.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat linkInfo {};
+    struct stat folderInfo {};
+    if (::lstat(link.c_str(), &linkInfo) != 0 || ::stat(folder.c_str(), &folderInfo) != 0) {
+        return false;
+    }
+    const bool shared = (folderInfo.st_mode & S_ISVTX) != 0 && (folderInfo.st_mode & S_IWOTH) != 0;
+    return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folderInfo.st_uid;
+}
+
 // The file a path names after following its symbolic links (a link to a missing file names
-// that file): saving through a link writes the link's target and keeps the link.
+// that file): saving through a link writes the link's target and keeps the link. Nothing for a
+// link the system would not follow.
 std::optional<std::filesystem::path> followLinks(std::filesystem::path path) {
     for (int hops = 0; hops < kMaxLinkHops; ++hops) {
         std::error_code ec;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        if (!mayFollow(path)) return std::nullopt;
         std::filesystem::path target = std::filesystem::read_symlink(path, ec);
         if (ec) return std::nullopt;
         path = target.is_absolute() ? target : path.parent_path() / target;
@@ -150,19 +167,28 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// The mode the saved file is to have: the existing file's own bits, or a new file's. Nothing
-// when the path names something that is no regular file or a file that may not be written.
-std::optional<mode_t> modeToSave(const std::filesystem::path& target) {
+// What the saved file keeps of the file it replaces: its permission bits and, for the superuser
+// (whose new files would be its own), its owner and group.
+struct Kept {
+    mode_t mode;
+    std::optional<std::pair<uid_t, gid_t>> owner;
+};
+
+// What the saved file is to keep: the existing file's, or a new file's bits. Nothing when the path
+// names something that is no regular file or a file that may not be written.
+std::optional<Kept> keptOf(const std::filesystem::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0) {
-        if (errno == ENOENT) return newFileMode();
+        if (errno == ENOENT) return Kept{newFileMode(), std::nullopt};
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) return std::nullopt;
     // A file without any write permission is refused even where the system would allow it (to
     // its superuser), as a careful editor refuses it.
     if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return std::nullopt;
-    return st.st_mode & 07777;
+    Kept kept{st.st_mode & 07777, std::nullopt};
+    if (::geteuid() == 0) kept.owner = std::pair(st.st_uid, st.st_gid);
+    return kept;
 }
 
 bool syncFolder(const std::filesystem::path& folder) {
@@ -175,11 +201,14 @@ bool syncFolder(const std::filesystem::path& folder) {
 // Writes the bytes to a new file in the target's folder, with the given mode, on the disk.
 // Returns its name, or nothing (and no file left) when it could not be written.
 std::optional<std::filesystem::path> writeTemporary(const std::filesystem::path& folder,
-                                                    std::string_view bytes, mode_t mode) {
+                                                    std::string_view bytes, const Kept& kept) {
     std::string name = (folder / ".zubrix-save-XXXXXX").string();
     Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
-    bool ok = ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    // The owner first: a change of owner clears the set-user and set-group bits.
+    bool ok = (!kept.owner || ::fchown(fd.get(), kept.owner->first, kept.owner->second) == 0) &&
+              ::fchmod(fd.get(), kept.mode) == 0 && writeAll(fd.get(), bytes) &&
+              ::fsync(fd.get()) == 0;
     ok = fd.close() && ok;
     if (!ok) {
         ::unlink(name.c_str());
@@ -268,8 +297,8 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
     }
     std::optional<std::filesystem::path> target = followLinks(path);
     if (!target) return false;
-    std::optional<mode_t> mode = modeToSave(*target);
-    if (!mode) return false;
+    std::optional<Kept> kept = keptOf(*target);
+    if (!kept) return false;
     std::filesystem::path folder = target->parent_path();
     if (folder.empty()) folder = ".";
     if (currentWrites == Writes::Overlay ||
@@ -278,15 +307,20 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
         if (fileTap) fileTap(path, true, text);
         return true;
     }
-    std::optional<std::filesystem::path> temp = writeTemporary(folder, text, *mode);
+    std::optional<std::filesystem::path> temp = writeTemporary(folder, text, *kept);
     if (!temp) return false;
     if (::rename(temp->c_str(), target->c_str()) != 0) {
         ::unlink(temp->c_str());
         return false;
     }
-    const bool synced = syncFolder(folder);
+    // The new file is whole and in place: only whether a crash now would keep it is unknown.
+    if (!syncFolder(folder)) {
+        std::cerr << "zubrix: " << path
+                  << " is saved, but its folder could not be synced to the disk: a crash now "
+                     "may lose the save\n";
+    }
     if (fileTap) fileTap(path, true, text);
-    return synced;
+    return true;
 }
 
 void setProgramDirectory(std::string dir) { programDirectory = std::move(dir); }

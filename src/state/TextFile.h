@@ -21,9 +21,13 @@ std::optional<std::string> readTextFile(const std::string& path);
 
 // Writes the lines, each ended by CR LF, in Windows-1251, as a careful editor saves: a new file
 // in the target's folder, on the disk, then renamed over the target, the folder's entry on the
-// disk too. Through a symbolic link the link's target is written and the link kept; an existing
-// file keeps its permission bits. False, with the target untouched, when the path names no
-// regular file, a file without write permission, or the file cannot be written or replaced.
+// disk too. Through a symbolic link the link's target is written and the link kept (a link the
+// system would not follow, one in a sticky folder that anyone may write made by another user than
+// this process's or the folder's, is refused); an existing file keeps its permission bits, and,
+// for the superuser, its owner and group. False, with the target untouched, when the path names
+// no regular file, a file without write permission, or the file cannot be written or replaced.
+// True once the new file has replaced the target, even when the folder's entry could not be put
+// on the disk (standard error then warns that a crash may lose it).
 bool writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Where the game's writes go. A replay must not change the receiver's files: its writes go to a

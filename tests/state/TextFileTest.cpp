@@ -169,6 +169,55 @@ TEST_F(TextFiles, SaveKeepsTheFilesModeAndLinks) {
                                                  "private.sav", "real"}));
 }
 
+// In a sticky folder that anyone may write, a link is followed only as the system follows one:
+// when this process's user or the folder's owner made it. Only the superuser can make a link of
+// another user to show it.
+TEST_F(TextFiles, SaveFollowsNoLinkOfAStrangerInAStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser, to make a stranger's link";
+    const fs::path shared = dir_ / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    putBytes(dir_ / "victim", "kept");
+    struct Case {
+        const char* what;
+        uid_t linkOwner;
+        uid_t folderOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"a stranger's link", 4242, 0, false},
+        {"my own link", 0, 4242, true},
+        {"the folder owner's link", 4242, 4242, true},
+    };
+    for (const Case& c : cases) {
+        putBytes(dir_ / "victim", "kept");
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, 0), 0);
+        const fs::path link = shared / "game.sav";
+        fs::remove(link);
+        fs::create_symlink(dir_ / "victim", link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+        EXPECT_EQ(state::writeTextFile(link.string(), kGame), c.followed) << c.what;
+        EXPECT_EQ(bytesOf(dir_ / "victim"), c.followed ? kGameBytes : "kept") << c.what;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << c.what;
+    }
+}
+
+// The superuser saving over another user's file leaves it that user's, in that user's group.
+TEST_F(TextFiles, SaveKeepsTheOwnerAndGroupForTheSuperuser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can save as another user's file";
+    const fs::path save = dir_ / "theirs.sav";
+    putBytes(save, "old");
+    ASSERT_EQ(::chown(save.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(save.c_str(), 0640), 0);
+    ASSERT_TRUE(state::writeTextFile(save.string(), kGame));
+    struct stat st {};
+    ASSERT_EQ(::stat(save.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(bytesOf(save), kGameBytes);
+}
+
 TEST_F(TextFiles, SaveTakesTheLongestNameAndIgnoresStrayFolders) {
     // 127 Cyrillic letters and a full stop: 255 bytes, the longest name a folder can hold.
     std::string longName;
