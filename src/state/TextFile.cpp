@@ -284,9 +284,11 @@ std::optional<std::string> readTextFile(const std::string& path) {
     if (!read) return std::nullopt;
     std::string& bytes = *read;
     if (fileTap) fileTap(path, false, bytes);
-    if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
-    if (isUtf8WithNonAscii(bytes)) return bytes;
-    return decodeWindows1251(bytes);
+    // A byte order mark says UTF-8, but only the bytes after it can show it is.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (isUtf8WithNonAscii(text)) return std::string(text);
+    return decodeWindows1251(text);
 }
 
 bool writeTextFile(const std::string& path, const std::vector<std::string>& lines) {

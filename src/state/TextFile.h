@@ -1,6 +1,7 @@
 // Text files of the game (the news, the help, saved games). Inside the program texts are UTF-8;
 // files are read as UTF-8 when they are valid UTF-8 with non-ASCII text, and as Windows-1251
-// otherwise; files are written in Windows-1251 with CR LF line ends.
+// otherwise, a leading byte order mark dropped either way; files are written in Windows-1251 with
+// CR LF line ends.
 #pragma once
 
 #include <cstddef>

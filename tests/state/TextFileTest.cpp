@@ -86,6 +86,30 @@ INSTANTIATE_TEST_SUITE_P(
         return testnames::camel(info.param.what);
     });
 
+// A byte order mark is dropped, and what follows it is judged as a file without one: a mark
+// before Windows-1251 text does not make it UTF-8.
+TEST_F(TextFiles, AByteOrderMarkIsDroppedAndTheRestJudgedOnItsOwn) {
+    struct Case {
+        const char* what;
+        std::string after;
+        std::string text;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"UTF-8 after it", "\xD0\x91\xD0\xBE\xD1\x81\xD1\x81", "Босс"},
+        {"Windows-1251 after it", "\xC1\xEE\xF1\xF1 500$/\xF7\xE0\xF1", "Босс 500$/час"},
+        {"ASCII after it", "Memo1\r\n", "Memo1\r\n"},
+        {"nothing after it", "", ""},
+        {"a second mark after it", bom + "a",
+         "\xEF\xBB\xBF"
+         "a"},
+    };
+    for (const Case& c : cases) {
+        putBytes(dir_ / "game.sav", bom + c.after);
+        EXPECT_EQ(state::readTextFile((dir_ / "game.sav").string()), c.text) << c.what;
+    }
+}
+
 TEST_F(TextFiles, ShippedUtf8FilesReadAsTheyAre) {
     for (const char* name : {"news.txt", "help.txt"}) {
         const fs::path shipped = fs::path(ZUBRIX_ASSET_DIR) / name;
