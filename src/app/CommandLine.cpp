@@ -125,9 +125,10 @@ void printUsage(std::ostream& out, std::string_view program) {
         }
         out << '\n';
     }
-    out << "\nThe data files (news.txt, help.txt, intro.wav, Utekay.mid, and zubrix_en.qm,\n"
-        << "news.en.txt, help.en.txt for the English window) are looked for in:\n";
-    out << "  the current folder\n";
+    out << "\nThe data files (intro.wav, Utekay.mid, the pictures, the icon and zubrix_en.qm)\n"
+           "are looked for in these folders, in order (news.en.txt and help.en.txt, for the\n"
+           "English window, beside news.txt and help.txt); news.txt and help.txt in the\n"
+           "current folder first:\n";
     for (const std::string& folder : state::dataFolders()) out << "  " << folder << '\n';
 }
 

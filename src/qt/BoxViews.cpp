@@ -63,10 +63,11 @@ private:
     QPixmap load(const std::string& file) const {
         if (devicePixelRatioF() > 1) {
             const std::size_t dot = std::min(file.rfind('.'), file.size());
-            QPixmap fine(toQt(state::findDataFile(file.substr(0, dot) + "@2x" + file.substr(dot))));
+            QPixmap fine(
+                toQt(state::findProgramFile(file.substr(0, dot) + "@2x" + file.substr(dot))));
             if (!fine.isNull()) return fine;
         }
-        return QPixmap(toQt(state::findDataFile(file)));
+        return QPixmap(toQt(state::findProgramFile(file)));
     }
 
     QPixmap picture_;

@@ -38,8 +38,8 @@ QtPlatform::QtPlatform() : popups_(*this) {
     // (some milliseconds) waits until the first window is up: the window manager takes the icon
     // from a mapped window as well.
     QTimer::singleShot(kIconDelayMs, [] {
-        QApplication::setWindowIcon(
-            QIcon::fromTheme("org.zubrix.Zubrix", QIcon(toQt(state::findDataFile("zubrix.png")))));
+        QApplication::setWindowIcon(QIcon::fromTheme(
+            "org.zubrix.Zubrix", QIcon(toQt(state::findProgramFile("zubrix.png")))));
     });
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
@@ -248,7 +248,7 @@ void QtPlatform::dialogOpened(forms::Dialog& dialog) {
 void QtPlatform::dialogClosed(forms::Dialog& dialog) { popups_.close(dialog); }
 
 std::string QtPlatform::media(forms::MediaPlayer& player, forms::MediaOp op) {
-    std::string failure = audio_.command(player, op, state::findDataFile(player.fileName()));
+    std::string failure = audio_.command(player, op, state::findProgramFile(player.fileName()));
     if (!script_) return failure;
     return script_
         ->failure({.kind = forms::PlatformFailure::Kind::Media, .player = &player, .op = op})

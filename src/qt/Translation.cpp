@@ -100,7 +100,7 @@ bool setLanguage(Language language) {
     if (language == Language::Russian) return true;
     English& e = english();
     if (e.entries.isEmpty()) {
-        e.compiled = fileBytes(dataFile(kEnglishFile));
+        e.compiled = fileBytes(QString::fromStdString(state::findProgramFile(kEnglishFile)));
         if (!e.entries.load(reinterpret_cast<const uchar*>(e.compiled.constData()),
                             static_cast<int>(e.compiled.size()))) {
             return false;

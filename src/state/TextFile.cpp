@@ -365,11 +365,19 @@ std::optional<std::string> cacheFolder() {
 std::string findDataFile(const std::string& name) {
     std::error_code ec;
     if (std::filesystem::exists(name, ec)) return name;
-    for (const std::string& folder : dataFolders()) {
+    const std::string shipped = findProgramFile(name);
+    return std::filesystem::exists(shipped, ec) ? shipped : name;
+}
+
+std::string findProgramFile(const std::string& name) {
+    const std::vector<std::string> folders = dataFolders();
+    std::error_code ec;
+    for (const std::string& folder : folders) {
         std::filesystem::path candidate = std::filesystem::path(folder) / name;
         if (std::filesystem::exists(candidate, ec)) return candidate.string();
     }
-    return name;
+    return folders.empty() ? std::string()
+                           : (std::filesystem::path(folders.front()) / name).string();
 }
 
 }  // namespace state

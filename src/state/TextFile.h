@@ -60,9 +60,14 @@ std::string encodeWindows1251(std::string_view utf8);
 // then zubrix/ in each folder of $XDG_DATA_DIRS
 // (/usr/local/share:/usr/share when it is unset or empty).
 std::vector<std::string> dataFolders();
-// The current directory first, then dataFolders(). Returns the path to open (the bare name when
-// none has it).
+// The current directory first, then dataFolders(), for the texts the player may put beside the
+// game where it runs (news.txt, help.txt). Returns the path to open (the bare name when none has
+// it).
 std::string findDataFile(const std::string& name);
+// dataFolders() only, for the files that ship with the program (its sounds, pictures and icon),
+// never the current directory. Returns the path to open (the one in the first folder when none
+// has it; empty when there is no folder at all).
+std::string findProgramFile(const std::string& name);
 // The game's own cache folder, $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when that is unset or not
 // absolute), made if needed; nothing when there is none to be had.
 std::optional<std::string> cacheFolder();

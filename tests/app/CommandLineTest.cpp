@@ -185,7 +185,10 @@ TEST(Usage, ListsEveryOptionWithItsArgumentAndTheDataFolders) {
         }
         EXPECT_NE(wrapped.find(" " + std::string(o.help) + " "), std::string::npos) << text;
     }
-    EXPECT_NE(text.find("  the current folder\n"), std::string::npos) << text;
+    // Only the texts are looked for in the current folder, not the files shipped with the game.
+    EXPECT_EQ(text.find("  the current folder\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("news.txt and help.txt in the\ncurrent folder first:\n"), std::string::npos)
+        << text;
     // The options' lines fit a terminal; the folders' lines are as long as the folders' names.
     std::istringstream lines(text.substr(0, text.find("\nThe data files")));
     for (std::string line; std::getline(lines, line);) {

@@ -97,7 +97,7 @@ public:
     AudioPlatform(qtui::Audio& audio, std::vector<std::string> lines, std::ostream& out)
         : HeadlessPlatform(std::move(lines), out), audio_(audio) {}
     std::string media(forms::MediaPlayer& player, forms::MediaOp op) override {
-        return audio_.command(player, op, state::findDataFile(player.fileName()));
+        return audio_.command(player, op, state::findProgramFile(player.fileName()));
     }
 
 private:

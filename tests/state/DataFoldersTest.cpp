@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         XdgCase{"RelativeAndEmptySkipped", "rel::/c:", {"/c/zubrix"}}),
     [](const testing::TestParamInfo<XdgCase>& info) { return std::string(info.param.name); });
 
+// The texts: the current folder, then the program's folder, the install, then $XDG_DATA_DIRS; the
+// files shipped with the program: the same without the current folder.
 TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
     testfiles::TempFolder root("data-folders");
     for (const char* d : {"cwd", "prefix/bin", "prefix/share/zubrix", "xdg/zubrix"}) {
@@ -88,6 +90,12 @@ TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
     EXPECT_EQ(state::findDataFile("e"), (root / "prefix/share/zubrix/e").string());
     EXPECT_EQ(state::findDataFile("f"), (root / "xdg/zubrix/f").string());
     EXPECT_EQ(state::findDataFile("none"), "none");
+    // A file shipped with the program is never taken from the current folder.
+    EXPECT_EQ(state::findProgramFile("a"), (root / "prefix/bin/a").string());
+    EXPECT_EQ(state::findProgramFile("c"), (root / "prefix/bin/c").string());
+    EXPECT_EQ(state::findProgramFile("e"), (root / "prefix/share/zubrix/e").string());
+    EXPECT_EQ(state::findProgramFile("f"), (root / "xdg/zubrix/f").string());
+    EXPECT_EQ(state::findProgramFile("none"), (root / "prefix/bin/none").string());
 }
 
 }  // namespace
