@@ -36,6 +36,31 @@ const char* buttonName(MsgButton button) {
     return "None";
 }
 
+std::string boxText(std::string text) {
+    std::size_t lines = 0;
+    std::size_t end = 0;
+    while (end < text.size() && lines < kMaxBoxLines) {
+        end = std::min(text.find('\n', end), text.size()) + 1;
+        ++lines;
+    }
+    end = std::min(end, text.size());
+    if (end == text.size() && text.size() <= kMaxBoxBytes) return text;
+    if (end > kMaxBoxBytes) {
+        // Within the bound: up to the last line break or blank, else before a character.
+        end = kMaxBoxBytes;
+        const std::size_t blank = text.find_last_of("\n ", end);
+        if (blank != std::string::npos && blank > 0) {
+            end = blank;
+        } else {
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        }
+    }
+    const std::size_t all = text.size();
+    text.resize(end);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text + "...\n(cut: the whole text has " + std::to_string(all) + " bytes)";
+}
+
 void Application::setTitleFromExecutable(std::string_view path) {
     std::string_view name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
@@ -128,7 +153,7 @@ MsgButton Application::messageBox(MessageIcon icon, std::string title, std::stri
     MessageBox box;
     box.icon = icon;
     box.title = std::move(title);
-    box.text = std::move(text);
+    box.text = boxText(std::move(text));
     box.buttons = std::move(buttons);
     auto has = [&box](MsgButton b) {
         return std::find(box.buttons.begin(), box.buttons.end(), b) != box.buttons.end();

@@ -70,6 +70,13 @@ protected:
     ~InputTap() = default;
 };
 
+// The text a message box shows: at most kMaxBoxLines lines and kMaxBoxBytes bytes of it, cut at
+// a line break or a blank where it can be (else before a character), and then a line that says
+// it is cut and how long it was. A text within both bounds is shown whole.
+inline constexpr std::size_t kMaxBoxLines = 20;
+inline constexpr std::size_t kMaxBoxBytes = 1000;
+std::string boxText(std::string text);
+
 // A message box button by its name: OK, Yes, No, Cancel.
 const char* buttonName(MsgButton button);
 

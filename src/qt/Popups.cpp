@@ -121,9 +121,27 @@ void makeRoomForTitle(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The text with a break allowed (a zero-width space) after every kRun characters of a word
+// longer than that, so that a box wraps a long number or path instead of running off the screen.
+QString wrappable(const QString& text) {
+    constexpr qsizetype kRun = 40;
+    QString out;
+    out.reserve(text.size() + text.size() / kRun);
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        out += c;
+        if (run == kRun) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return out;
+}
+
 QMessageBox* messageBoxFor(forms::MessageBox& box, Input& input) {
     auto* widget = new QMessageBox(toQt(box.icon), drawn(kBoxContext, box.title),
-                                   drawn(kBoxContext, box.text), QMessageBox::NoButton);
+                                   wrappable(drawn(kBoxContext, box.text)), QMessageBox::NoButton);
     widget->setTextFormat(Qt::PlainText);
     makeRoomForTitle(*widget);
     for (MsgButton b : box.buttons) widget->addButton(toQt(b));

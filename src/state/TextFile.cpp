@@ -101,12 +101,20 @@ private:
     int fd_;
 };
 
+// Says on standard error that a file is refused for its size: its box only says it cannot be
+// opened.
+std::nullopt_t tooLarge(const std::string& path) {
+    std::cerr << "zubrix: " << path << " is larger than " << kMaxTextFileSize
+              << " bytes, the most the game reads of a text file\n";
+    return std::nullopt;
+}
+
 // The whole contents of a regular file of at most kMaxTextFileSize bytes.
 std::optional<std::string> readRegularFile(const std::string& path) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    if (st.st_size > static_cast<off_t>(kMaxTextFileSize)) return std::nullopt;
+    if (st.st_size > static_cast<off_t>(kMaxTextFileSize)) return tooLarge(path);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::array<char, 65536> chunk{};
@@ -116,7 +124,7 @@ std::optional<std::string> readRegularFile(const std::string& path) {
         if (n < 0) return std::nullopt;
         if (n == 0) return bytes;
         // A file that has grown past the bound since it was measured is refused all the same.
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxTextFileSize) return std::nullopt;
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxTextFileSize) return tooLarge(path);
         bytes.append(chunk.data(), static_cast<std::size_t>(n));
     }
 }

@@ -17,7 +17,8 @@ namespace state {
 constexpr std::size_t kMaxTextFileSize = std::size_t{16} * 1024 * 1024;
 
 // The whole text of a file, decoded; nothing when it cannot be read, is no regular file (a
-// folder, a pipe, a device) or is larger than kMaxTextFileSize.
+// folder, a pipe, a device) or is larger than kMaxTextFileSize (standard error then says so, with
+// the bound).
 std::optional<std::string> readTextFile(const std::string& path);
 
 // Writes the lines, each ended by CR LF, in Windows-1251, as a careful editor saves: a new file

@@ -255,6 +255,35 @@ TEST(Nesting, EveryModalLoopAtATimerStopsAtTheBound) {
     }
 }
 
+// A box shows a bounded start of a long text, cut where a line or a word ends where it can, and
+// says that it is cut; a text within the bounds is shown whole.
+TEST(BoxText, ShowsTheStartOfALongTextAndSaysItIsCut) {
+    const auto repeat = [](const std::string& piece, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const auto cut = [](std::size_t all) {
+        return "...\n(cut: the whole text has " + std::to_string(all) + " bytes)";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a short text", "Cannot open file a.sav", "Cannot open file a.sav"},
+        {"the most bytes", std::string(1000, 'x'), std::string(1000, 'x')},
+        {"the most lines", repeat("line\n", 20), repeat("line\n", 20)},
+        {"one byte more", std::string(1001, 'x'), std::string(1000, 'x') + cut(1001)},
+        {"a line more", repeat("line\n", 21), repeat("line\n", 19) + "line" + cut(105)},
+        {"words", repeat("word ", 300), repeat("word ", 199) + "word" + cut(1500)},
+        {"letters of two bytes", "x" + repeat("\xD0\xAF", 500000),
+         "x" + repeat("\xD0\xAF", 499) + cut(1000001)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(forms::boxText(c.text), c.shown) << c.what;
+}
+
 TEST_F(Windows, MessageBoxKeysFollowTheButtons) {
     forms::MsgButton answer = forms::MsgButton::None;
     then([&] {

@@ -91,6 +91,39 @@ INSTANTIATE_TEST_SUITE_P(EnterAndEsc, MessageBoxTest,
                              return QKeySequence(info.param.key).toString().toStdString();
                          });
 
+// A box with a very long word (a saved game's line of a million digits) shows the start of it
+// wrapped within the screen, and the line that says it is cut.
+TEST(MessageBoxText, AVeryLongWordWrapsWithinTheScreen) {
+    qttest::Rig rig;
+    QRect shown;
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QImage pixels;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMessageBox* box = openBox();
+        if (box == nullptr) return;
+        poll.stop();
+        shown = box->frameGeometry();
+        pixels = box->grab().toImage();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(50);
+    rig.app.error("'" + std::string(std::size_t{1} << 20, '9') + "' is not a valid integer value.");
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(screen.contains(shown)) << shown.width() << "x" << shown.height();
+    // The digits fill some twenty lines: dark pixels from near the top to near the buttons.
+    int inkRows = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = pixels.width() / 3; x < pixels.width() * 2 / 3; ++x) {
+            if (qGray(pixels.pixel(x, y)) < 96) {
+                ++inkRows;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(inkRows, 20 * 6) << "the digits wrap into many lines";
+}
+
 TEST(LoopTest, TheFramesCloseControlEndsTheProgramThroughTheLoop) {
     qttest::Rig rig;
     Clock& clock = rig.add<Clock>(rig.app);

@@ -140,6 +140,22 @@ TEST_F(TextFiles, ReadsOnlyRegularFilesWithinTheBound) {
     EXPECT_FALSE(state::readTextFile((dir_ / "big.txt").string())) << "one byte over the bound";
 }
 
+// A file refused for its size says so on standard error, with the bound: its box only says that
+// it cannot be opened.
+TEST_F(TextFiles, AFileTooLargeIsSaidToBeSo) {
+    const fs::path big = dir_ / "big.sav";
+    putBytes(big, "");
+    fs::resize_file(big, state::kMaxTextFileSize + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(state::readTextFile(big.string()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zubrix: " + big.string() +
+                  " is larger than 16777216 bytes, the most the game reads of a text file\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(state::readTextFile((dir_ / "missing.sav").string()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "only the size is said";
+}
+
 TEST_F(TextFiles, SaveWritesWindows1251AndANewFileTakesTheMask) {
     const fs::path save = dir_ / "game.sav";
     ASSERT_TRUE(state::writeTextFile(save.string(), kGame));
