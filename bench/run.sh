@@ -168,6 +168,35 @@ r=$(list "${wage_cpu[@]}" | median)
 row "  its CPU % of a core" "$(list "${wage_cpu[@]}" | spread)" "" "<= 3" \
     "$(verdict "$r" '<=' 3)"
 
+# The running line of a news.txt of 1 MiB (the normal one over and over, cut at a line's end)
+# against the normal one, side by side in rounds: the idle CPU and the peak memory.
+mkdir -p "$work/news" "$work/bignews"
+cp "$build/bench/news.txt" "$work/news/news.txt"
+news_bytes=$(stat -c %s "$work/news/news.txt")
+for _ in $(seq $((1048576 / news_bytes))); do cat "$work/news/news.txt"; done >"$work/bignews/news.txt"
+head -c $((1048576 - $(stat -c %s "$work/bignews/news.txt"))) "$work/news/news.txt" | sed '$d' \
+    >>"$work/bignews/news.txt"
+line_cpu=() normal_cpu=() line_kb=() normal_kb=() cpu_ratio=() kb_ratio=()
+for _ in 1 2 3; do
+    big=$(cd "$work/bignews" && "$build/bench/window_bench" line)
+    normal=$(cd "$work/news" && "$build/bench/window_bench" line)
+    line_cpu+=("$(field cpu_percent "$big")") normal_cpu+=("$(field cpu_percent "$normal")")
+    line_kb+=("$(field vmhwm_kb "$big")") normal_kb+=("$(field vmhwm_kb "$normal")")
+    cpu_ratio+=("$(calc %.3f "${line_cpu[-1]} / ${normal_cpu[-1]}")")
+    kb_ratio+=("$(calc %.3f "${line_kb[-1]} / ${normal_kb[-1]}")")
+done
+row "running line of a 1 MiB news.txt" "" "" "" ""
+row "  idle CPU %, 2-12 s" "$(list "${line_cpu[@]}" | spread)" \
+    "normal news $(list "${normal_cpu[@]}" | spread)" "" ""
+r=$(list "${cpu_ratio[@]}" | median)
+row "  ratio, paired by round" "$(list "${cpu_ratio[@]}" | spread)" "" "<= 1.5x" \
+    "$(verdict "$r" '<=' 1.5)"
+row "  peak memory VmHWM (MiB)" "$(mib "${line_kb[@]}" | spread)" \
+    "normal news $(mib "${normal_kb[@]}" | spread)" "" ""
+r=$(list "${kb_ratio[@]}" | median)
+row "  ratio, paired by round" "$(list "${kb_ratio[@]}" | spread)" "" "<= 1.5x" \
+    "$(verdict "$r" '<=' 1.5)"
+
 out=$(bench/audio_bench)
 row "sound alone: start sound and music" "" "" "" ""
 row "  opened and started, libraries too" "$(field start_ms "$out") ms" "" "" ""

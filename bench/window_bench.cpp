@@ -7,6 +7,8 @@
 //                              other
 //   window_bench wage          the wage timer at 1 ms (the boss job's pace, set as taking the job
 //                              sets it): after 1 s, the wage ticks per real second over 10 s
+//   window_bench line          the running line of the news.txt of the current folder: the CPU
+//                              from 2 to 12 s after the main window shows, and the peak memory
 // Prints a line as bench::report does for each span (with "phase=NAME" before it for idle), then
 // ends the game by closing the start window.
 #include <QApplication>
@@ -36,6 +38,7 @@ struct Span {
 };
 constexpr Span kIdleSpans[] = {{"first", 1, 11}, {"steady", 17, 59}, {"after", 65, 75}};
 constexpr Span kWageSpans[] = {{"wage", 1, 11}};
+constexpr Span kLineSpans[] = {{"line", 2, 12}};
 
 // Seconds since `origin`, by the clock alone: the driver must not add work of its own (a
 // Sample reads /proc) to the main thread that it measures.
@@ -47,10 +50,11 @@ double since(std::chrono::steady_clock::time_point origin) {
 
 int main(int argc, char** argv) {
     const bool wage = argc == 2 && std::strcmp(argv[1], "wage") == 0;
+    const bool line = argc == 2 && std::strcmp(argv[1], "line") == 0;
     const bool idle = argc >= 2 && std::strcmp(argv[1], "idle") == 0;
     const bool plain = idle && argc == 3 && std::strcmp(argv[2], "plain") == 0;
-    if (!(wage || (idle && argc == 2) || plain)) {
-        std::cerr << "usage: " << argv[0] << " idle [plain] | wage\n";
+    if (!(wage || line || (idle && argc == 2) || plain)) {
+        std::cerr << "usage: " << argv[0] << " idle [plain] | wage | line\n";
         return 2;
     }
     QApplication qt(argc, argv);
@@ -69,8 +73,12 @@ int main(int argc, char** argv) {
 
     // The driver fires inside the nested loops too. It wakes only at the spans' edges, so that
     // its own wake-ups cost the measured thread nothing worth counting.
-    const Span* spans = wage ? std::begin(kWageSpans) : std::begin(kIdleSpans);
-    const Span* end = wage ? std::end(kWageSpans) : std::end(kIdleSpans);
+    const Span* spans = wage   ? std::begin(kWageSpans)
+                        : line ? std::begin(kLineSpans)
+                               : std::begin(kIdleSpans);
+    const Span* end = wage   ? std::end(kWageSpans)
+                      : line ? std::end(kLineSpans)
+                             : std::end(kIdleSpans);
     const Span* span = spans;
     bool started = false;
     bool inside = false;
@@ -104,6 +112,7 @@ int main(int argc, char** argv) {
         inside = false;
         const bench::Sample to = bench::Sample::now(wageTicks);
         if (!wage) std::printf("phase=%s ", span->name);
+        if (line) std::printf("vmhwm_kb=%ld ", bench::peakMemoryKb(::getpid()));
         bench::report(from, to);
         if (++span == end) {
             form1.close();

@@ -113,8 +113,8 @@ private:
 
 // A widget that paints itself: its picture is drawn once into a pixmap and copied from there
 // until the control changes, so that a moving label, and whatever it passes over, costs a copy.
-// A widget larger than kMaxCachedArea pixels (a whole file loaded as the running line) is drawn
-// each time instead.
+// A widget larger than kMaxCachedArea pixels (a whole file loaded as the running line) draws
+// only the part a paint reaches, each time, instead.
 class Painted : public ControlWidget<QWidget> {
 public:
     Painted(forms::Control& control, QWidget* parent, Input& input)
@@ -126,6 +126,8 @@ protected:
     static constexpr int kMaxCachedArea = 4 << 20;
 
     virtual void draw(QPainter& painter) const = 0;
+    // The part of the picture within `area`; by default the whole picture.
+    virtual void drawPart(QPainter& painter, const QRect& /*area*/) const { draw(painter); }
 
     void syncOwn(Props props) override {
         if (props & kLooks) redraw();
@@ -136,10 +138,10 @@ protected:
         update();
     }
 
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        if (width() * height() > kMaxCachedArea) {
-            draw(painter);
+        if (static_cast<qint64>(width()) * height() > kMaxCachedArea) {
+            drawPart(painter, event->rect());
             return;
         }
         if (picture_.size() != size() * devicePixelRatio()) {

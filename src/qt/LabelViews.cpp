@@ -1,6 +1,10 @@
 #include "qt/LabelViews.h"
 
+#include <QGlyphRun>
+#include <QStringTokenizer>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "qt/ClassicStyle.h"
@@ -61,14 +65,27 @@ protected:
 
     // An empty label draws nothing, not even its colour: it hides nothing beneath it.
     void draw(QPainter& painter) const override {
-        if (control().caption().empty()) return;
-        if (control().color() != forms::clNone) {
-            painter.fillRect(rect(), toQt(control().color()));
+        if (!pieces_.empty()) {
+            drawPart(painter, rect());
+            return;
         }
-        painter.setFont(drawn_);
-        painter.setPen(isEnabled() ? textColor()
-                                   : palette().color(QPalette::Disabled, QPalette::WindowText));
+        if (!startDrawing(painter, rect())) return;
         painter.drawText(rect(), flags(), text());
+    }
+
+    // A long text laid out in pieces draws the pieces that reach into `area` only.
+    void drawPart(QPainter& painter, const QRect& area) const override {
+        if (pieces_.empty()) {
+            draw(painter);
+            return;
+        }
+        if (!startDrawing(painter, area)) return;
+        auto piece = std::lower_bound(pieces_.begin(), pieces_.end(), area.top() - lineHeight_,
+                                      [](const Piece& p, int top) { return p.y <= top; });
+        for (; piece != pieces_.end() && piece->y <= area.bottom(); ++piece) {
+            if (piece->right < area.left() || piece->left > area.right()) continue;
+            painter.drawGlyphRun(QPointF(0, piece->y), glyphsOf(*piece));
+        }
     }
 
 private:
@@ -111,6 +128,18 @@ private:
         return after;
     }
 
+    // Its colour within `area` and its pen; false for an empty label, which draws nothing.
+    bool startDrawing(QPainter& painter, const QRect& area) const {
+        if (control().caption().empty()) return false;
+        if (control().color() != forms::clNone) {
+            painter.fillRect(area, toQt(control().color()));
+        }
+        painter.setFont(drawn_);
+        painter.setPen(isEnabled() ? textColor()
+                                   : palette().color(QPalette::Disabled, QPalette::WindowText));
+        return true;
+    }
+
     // Measured as the toolkit measures an empty label: as a blank.
     QString text() const {
         QString t = drawnCaption(control());
@@ -138,6 +167,10 @@ private:
     QSize measure() {
         drawn_ = font();
         wrapAt_ = control().wordWrap() ? std::max(control().width(), 1) : 0;
+        pieces_.clear();
+        glyphs_.clear();
+        offsets_.clear();
+        if (!wrapAt_ && control().caption().size() > kLongText) return layOut();
         const QSize line = textSize(1 << 20);
         const forms::Form& form = control().form();
         const int right = form.clientWidth();
@@ -154,16 +187,109 @@ private:
         return textSize(wrapAt_);
     }
 
-    QSize textSize(int width) const {
-        return QFontMetrics(drawn_)
-            .boundingRect(QRect(0, 0, width, 1 << 20), flags(), text())
-            .size();
+    QSize textSize(int width) const { return textSize(width, text()); }
+    QSize textSize(int width, const QString& text) const {
+        return QFontMetrics(drawn_).boundingRect(QRect(0, 0, width, 1 << 20), flags(), text).size();
+    }
+
+    // A long text (a whole file as the running line) is laid out once, line by line as the
+    // toolkit lays out a label's text, and kept as pieces of at most kPiece glyphs, each with its
+    // place; its size is that of the lines, one under another at the font's line spacing.
+    QSize layOut() {
+        const QString whole = text();
+        const int first = textSize(1 << 20, QStringLiteral("X")).height();
+        lineHeight_ = textSize(1 << 20, QStringLiteral("X\nX")).height() - first;
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTabStopDistance(8 * QFontMetricsF(drawn_).horizontalAdvance(u'x'));
+        int y = 0;
+        qreal widest = 0;
+        for (const QStringView lineText : QStringTokenizer(whole, u'\n')) {
+            QTextLayout layout(lineText.toString(), drawn_);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid()) line.setLineWidth(kUnbounded);
+            layout.endLayout();
+            if (line.isValid()) widest = std::max(widest, widthOf(line, lineText));
+            for (const QGlyphRun& run : layout.glyphRuns()) cut(run, y);
+            y += lineHeight_;
+        }
+        return {static_cast<int>(std::ceil(widest)), y - lineHeight_ + first};
+    }
+
+    // A line's width as the toolkit measures a label's: without the blanks it ends with.
+    static qreal widthOf(const QTextLine& line, QStringView text) {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1].isSpace()) --end;
+        return line.cursorToX(static_cast<int>(end));
+    }
+
+    // The run of one line as pieces of at most kPiece glyphs: each glyph kept as its index and
+    // its place from the piece's left (a float is exact enough within a piece).
+    void cut(const QGlyphRun& run, int y) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qreal widest = QFontMetricsF(drawn_).maxWidth();
+        for (qsizetype from = 0; from < glyphs.size(); from += kPiece) {
+            const qsizetype count = std::min(kPiece, glyphs.size() - from);
+            const qreal left = positions[from].x();
+            Piece piece{left,
+                        positions[from + count - 1].x() + widest,
+                        y,
+                        positions[from].y(),
+                        run.rawFont(),
+                        run.flags(),
+                        glyphs_.size(),
+                        count};
+            for (qsizetype i = from; i < from + count; ++i) {
+                glyphs_.push_back(glyphs[i]);
+                offsets_.push_back(static_cast<float>(positions[i].x() - left));
+            }
+            pieces_.push_back(std::move(piece));
+        }
+    }
+
+    static constexpr std::size_t kLongText = 4096;  // bytes of a caption
+    static constexpr qreal kUnbounded = 1e9;        // pixels: a line never wraps
+    static constexpr qsizetype kPiece = 64;         // glyphs
+
+    struct Piece {
+        qreal left;
+        qreal right;
+        int y;  // the top of its line
+        qreal baseline;
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        std::size_t from;  // in glyphs_ and offsets_
+        qsizetype count;
+    };
+
+    // The glyphs of a piece as a run to draw.
+    QGlyphRun glyphsOf(const Piece& piece) const {
+        QGlyphRun run;
+        run.setRawFont(piece.font);
+        run.setFlags(piece.flags);
+        const auto first = glyphs_.begin() + static_cast<std::ptrdiff_t>(piece.from);
+        run.setGlyphIndexes(QList<quint32>(first, first + piece.count));
+        QList<QPointF> positions;
+        positions.reserve(piece.count);
+        for (qsizetype i = 0; i < piece.count; ++i) {
+            positions.append(
+                {piece.left + offsets_[piece.from + static_cast<std::size_t>(i)], piece.baseline});
+        }
+        run.setPositions(positions);
+        return run;
     }
 
     QSize textSize_;
     QFont drawn_;
     int wrapAt_ = 0;  // 0: one line
     bool grewWindow_ = false;
+    std::vector<Piece> pieces_;  // a long text's, by line, then from left to right
+    std::vector<quint32> glyphs_;
+    std::vector<float> offsets_;
+    int lineHeight_ = 0;
 };
 
 // A hyperlink label: blue and underlined, red while the pointer is over it; a click is the

@@ -12,6 +12,7 @@
 
 #include "QtRig.h"
 #include "app/Game.h"
+#include "qt/Style.h"
 #include "shell/Tform1.h"
 #include "shell/Tmain.h"
 
@@ -185,6 +186,41 @@ TEST_F(MainWindowTest, UnseenControlsCostNoWidgetWork) {
         EXPECT_EQ(m.Label20.left(), move.left);
         EXPECT_EQ(line->x(), move.widgetLeft) << "moved to " << move.left;
     }
+}
+
+// A whole file as the running line is laid out once and drawn where it shows: it looks as the
+// news does and takes the size the text has.
+TEST_F(MainWindowTest, TheRunningLineOfAWholeFileLooksAsAShortOneDoes) {
+    game::Tmain& m = main;
+    QWidget* line = widgetOf(m.Label20);
+    std::string news;
+    for (int i = 0; i < 100; ++i) news += "НОВОСТИ: модемы 56K подешевели, винчестеры тоже. ";
+    news += "\nВторая строка новостей\n";
+    std::string file = news;
+    for (int i = 0; i < 3000; ++i)
+        file += "Ещё одна строка новостей номер " + std::to_string(i) + "\n";
+    ASSERT_GT(file.size(), 4096u * 16);
+    const QString fileText = qtui::toQt(file);
+    auto shot = [&](const std::string& caption) {
+        m.Label20.setCaption(caption);
+        m.Label20.setLeft(-300);
+        rig.platform.flush();
+        QWidget* window = windowOf(main);
+        const QRect shown =
+            QRect(line->mapTo(window, QPoint(0, 0)), line->size()).intersected(window->rect());
+        return window->grab(shown).toImage();
+    };
+    const QImage shortOne = shot(news);
+    const QImage wholeFile = shot(file);
+    ASSERT_FALSE(shortOne.isNull());
+    EXPECT_EQ(wholeFile.copy(QRect(QPoint(0, 0), shortOne.size())), shortOne);
+    shortOne.save("/tmp/h21/short.png");
+    wholeFile.save("/tmp/h21/whole.png");
+    const QSize measured = QFontMetrics(line->font())
+                               .boundingRect(QRect(0, 0, 1 << 20, 1 << 20),
+                                             Qt::AlignTop | Qt::TextExpandTabs, fileText)
+                               .size();
+    EXPECT_EQ(line->size(), measured);
 }
 
 }  // namespace
