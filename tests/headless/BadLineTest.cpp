@@ -48,15 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BadLineReport, QuotesTheStartOfAVeryLongLine) {
     std::string letters;
     for (int i = 0; i < 500000; ++i) letters += "\xD0\xAF";  // a Cyrillic letter of two bytes
+    const testfiles::TempFolder folder("long-line");
+    const std::string file = (folder / "long.scn").string();
     for (const std::string& lead : {std::string("jum"), std::string("jump")}) {
-        const std::string file = (std::filesystem::temp_directory_path() /
-                                  ("zubrix-long-line-" + std::to_string(::getpid()) + ".scn"))
-                                     .string();
         std::ofstream(file) << "wait 1\n" << lead << letters << '\n';
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(app::runScenario(file, "zubrix", out, err), 2);
-        std::filesystem::remove(file);
         const std::string text = err.str();
         EXPECT_LT(text.size(), 400u) << lead;
         const std::size_t cut = text.find("... (cut, ");

@@ -299,9 +299,7 @@ TEST_F(Heard, AFailedWriteStopsTheRecordingOnceAndTheGameGoesOn) {
 // Only a regular file or a terminal takes a recording: a FIFO (whose opening would wait for a
 // reader), a folder or another device is refused before anything is opened for writing.
 TEST(RecordingTarget, IsARegularFileOrATerminal) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zubrix-target-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const testfiles::TempFolder dir("target");
     std::ofstream(dir / "old.scn") << "wait 1\n";
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -317,7 +315,7 @@ TEST(RecordingTarget, IsARegularFileOrATerminal) {
         {(dir / "old.scn").string(), true},
         {(dir / "new.scn").string(), true},
         {terminalPath, true},
-        {dir.string(), false},
+        {dir.path().string(), false},
         {(dir / "fifo").string(), false},
         {"/dev/full", false},
         {"/dev/null", false},
@@ -328,7 +326,6 @@ TEST(RecordingTarget, IsARegularFileOrATerminal) {
         EXPECT_EQ(!problem, c.taken) << c.path << ": " << problem.value_or("");
     }
     ::close(terminal);
-    fs::remove_all(dir);
 }
 
 TEST(RecordedState, IsTheCommentBlockAfterTheLastStateCommand) {

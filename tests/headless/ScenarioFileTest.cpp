@@ -10,24 +10,22 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 struct ScenarioFile : testing::Test {
-    const fs::path dir =
-        fs::temp_directory_path() / ("zubrix-scenario-file-" + std::to_string(::getpid()));
+    const testfiles::TempFolder dir{"scenario-file"};
     std::istringstream noInput;
     std::ostringstream err;
-
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
 };
 
 TEST_F(ScenarioFile, OnlyARegularFileIsRead) {
     const fs::path fifo = dir / "fifo.scn";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const fs::path& refused : {dir, fs::path("/dev/zero"), fifo, dir / "missing.scn"}) {
+    for (const fs::path& refused : {dir.path(), fs::path("/dev/zero"), fifo, dir / "missing.scn"}) {
         err.str("");
         EXPECT_FALSE(headless::readScenario(refused.string(), noInput, err)) << refused;
         EXPECT_EQ(err.str(), "cannot open scenario " + refused.string() + "\n");
