@@ -12,6 +12,14 @@ namespace headless {
 
 namespace {
 
+// A line as readLines keeps it: without a byte order mark before the first, without a CR end.
+void keep(std::vector<std::string>& lines, std::string& line) {
+    if (lines.empty() && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(std::move(line));
+    line.clear();
+}
+
 // Splits what `in` holds into lines, or nothing past a bound (the reason on `err`).
 std::optional<std::vector<std::string>> boundedLines(const std::string& file, std::istream& in,
                                                      std::ostream& err) {
@@ -28,8 +36,7 @@ std::optional<std::vector<std::string>> boundedLines(const std::string& file, st
         }
         for (std::size_t i = 0; i < got; ++i) {
             if (chunk[i] == '\n') {
-                lines.push_back(std::move(line));
-                line.clear();
+                keep(lines, line);
             } else if (line.size() == kMaxScenarioLineBytes) {
                 const int number = static_cast<int>(lines.size() + 1);
                 err << badLineReport(
@@ -42,7 +49,7 @@ std::optional<std::vector<std::string>> boundedLines(const std::string& file, st
             }
         }
     }
-    if (!line.empty()) lines.push_back(std::move(line));
+    if (!line.empty()) keep(lines, line);
     return lines;
 }
 

@@ -7,7 +7,8 @@
 //   may be any of these: the bounds hold it).
 // - A file larger than kMaxScenarioBytes, or a line longer than kMaxScenarioLineBytes, is not
 //   played: the reader stops at the bound, with the reason and the line on `err`.
-// - Lines are split at LF; a CR before it stays (the runner drops it).
+// - Lines are split at LF, as readLines splits them: a CR before it and a byte order mark before
+//   the first line are dropped.
 #pragma once
 
 #include <cstddef>

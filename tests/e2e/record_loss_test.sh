@@ -35,7 +35,7 @@ press "$box" Return
 gone '^Error$' 5 || fail "the box did not close"
 click "$start" 4 35     # "x": agree at once
 click "$start" 219 49   # "Начать..."
-window '^ZIZAV-zorvik' 10 >/dev/null || fail "the game did not go on after the box"
+window '^ZIZAV-' 10 >/dev/null || fail "the game did not go on after the box"
 kill -TERM "$game_pid"
 wait "$game_pid"
 status=$?

@@ -30,9 +30,9 @@ TEST_F(ScenarioFile, OnlyARegularFileIsRead) {
         EXPECT_FALSE(headless::readScenario(refused.string(), noInput, err)) << refused;
         EXPECT_EQ(err.str(), "cannot open scenario " + refused.string() + "\n");
     }
-    std::ofstream(dir / "ok.scn", std::ios::binary) << "wait 1\r\n\nclick main.Button1";
+    std::ofstream(dir / "ok.scn", std::ios::binary) << "\xEF\xBB\xBFwait 1\r\n\nclick main.Button1";
     EXPECT_EQ(headless::readScenario((dir / "ok.scn").string(), noInput, err),
-              (std::vector<std::string>{"wait 1\r", "", "click main.Button1"}));
+              (std::vector<std::string>{"wait 1", "", "click main.Button1"}));
 }
 
 TEST_F(ScenarioFile, StandardInputIsReadWithinTheBounds) {
