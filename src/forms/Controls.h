@@ -221,9 +221,28 @@ C& design(C& c, std::string_view caption, Rect r) {
     return c;
 }
 
+// A panel's bevel, as the toolkit draws it: none, sunk or raised, a pixel wide.
+enum class Bevel { None, Lowered, Raised };
+
+// A panel has an outer bevel at its edge and an inner one just inside it; by default only the
+// outer one, raised.
 class Panel : public Control {
 public:
     Panel(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Panel) {}
+    Bevel outerBevel() const { return outer_; }
+    Bevel innerBevel() const { return inner_; }
+    void setBevels(Bevel outer, Bevel inner) {
+        update(outer_, outer, Prop::Other);
+        update(inner_, inner, Prop::Other);
+    }
+    // How far inside its edge the bevels reach.
+    int bevelWidth() const {
+        return (outer_ != Bevel::None ? 1 : 0) + (inner_ != Bevel::None ? 1 : 0);
+    }
+
+private:
+    Bevel outer_ = Bevel::Raised;
+    Bevel inner_ = Bevel::None;
 };
 
 class GroupBox : public Control {

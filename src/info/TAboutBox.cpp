@@ -14,6 +14,7 @@ TAboutBox::TAboutBox(Windows& windows) : Form(windows.app(), "AboutBox") {
     setBorder(forms::Border::Dialog);
 
     Panel1.setBounds({1, 1, 328, 168});
+    Panel1.setBevels(forms::Bevel::Lowered, forms::Bevel::Raised);
     ProgramIcon.setBounds({16, 8, 65, 57});
     ProgramIcon.setPicture("zubrix.png");
     design(OvcLabel1, "Зубрикс5.0", {101, 15, 150, 35});

@@ -112,12 +112,12 @@ private:
     }
 };
 
-// A panel: its colour, a raised bevel and its caption in the middle.
-// A panel's raised bevel, drawn above the panel's controls, so that a control reaching the
-// panel's edge does not break it; the pointer goes through it.
+// A panel's bevels, its outer one at its edge and its inner one just inside, drawn above the
+// panel's controls, so that a control reaching the panel's edge does not break them; the pointer
+// goes through them.
 class Bevel : public QWidget {
 public:
-    explicit Bevel(QWidget* panel) : QWidget(panel) {
+    Bevel(QWidget* panel, const forms::Panel& design) : QWidget(panel), design_(design) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -125,15 +125,24 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        qDrawShadePanel(&painter, rect(), palette(), false, 1, nullptr);
+        QRect edge = rect();
+        for (forms::Bevel bevel : {design_.outerBevel(), design_.innerBevel()}) {
+            if (bevel == forms::Bevel::None) continue;
+            qDrawShadePanel(&painter, edge, palette(), bevel == forms::Bevel::Lowered, 1, nullptr);
+            edge.adjust(1, 1, -1, -1);
+        }
     }
+
+private:
+    const forms::Panel& design_;
 };
 
+// A panel: its colour, its bevels and its caption in the middle.
 class PanelView : public Painted {
 public:
     PanelView(forms::Control& control, QWidget* parent, Input& input)
         : Painted(control, parent, input) {
-        bevel_ = new Bevel(this);
+        bevel_ = new Bevel(this, static_cast<const forms::Panel&>(control));
     }
 
 protected:

@@ -10,7 +10,28 @@
 
 namespace qtui {
 
-ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+// The system colours of the classic desktop.
+QPalette ClassicStyle::standardPalette() const {
+    const QColor face(0xC0, 0xC0, 0xC0);
+    const QColor shadow(0x80, 0x80, 0x80);
+    QPalette p(Qt::black, face, Qt::white, shadow, QColor(0xA0, 0xA0, 0xA0), Qt::black, Qt::white,
+               Qt::white, face);
+    p.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Link, Qt::blue);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        p.setColor(QPalette::Disabled, role, shadow);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
+    return p;
+}
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
@@ -38,7 +59,16 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption* optio
 
 int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {
-    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    switch (hint) {
+        case SH_MenuBar_AltKeyNavigation:
+        case SH_EtchDisabledText:
+        case SH_DitherDisabledText:
+            return 1;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        default:
+            break;
+    }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -1,8 +1,11 @@
-// The look of the toolkit the game's windows were drawn for, on top of Qt's Fusion: option
-// buttons and check boxes with a 13-pixel indicator and 4 pixels between it and the caption, push
-// buttons whose caption may take the whole face inside the outer edge. A caption wider than that
-// room is drawn narrower, down to kMinStretch of its width; beyond that it is cut at the control's
-// edge (a widget paints only itself), never over a neighbour.
+// The look of the toolkit the game's windows were drawn for: Qt's classic "Windows" style (bevels,
+// square corners, sunken white edits and lists, a dotted focus rectangle, bevelled group frames,
+// a progress bar of blocks) with the classic system colours (faces and menus #C0C0C0, the
+// selection #000080 in white, disabled texts #808080 embossed in white). Option buttons and check
+// boxes have a 13-pixel indicator and 4 pixels between it and the caption; push buttons' captions
+// may take the whole face inside the outer edge. A caption wider than that room is drawn
+// narrower, down to kMinStretch of its width; beyond that it is cut at the control's edge (a
+// widget paints only itself), never over a neighbour.
 #pragma once
 
 #include <QProxyStyle>
@@ -20,11 +23,14 @@ public:
 
     ClassicStyle();
 
+    QPalette standardPalette() const override;
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
-    // Alt pressed and let go alone puts the keyboard on the menu bar.
+    // Alt pressed and let go alone puts the keyboard on the menu bar; disabled texts are
+    // embossed; box buttons have no icons.
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

@@ -28,6 +28,15 @@ inline constexpr Props kLooks =
 inline constexpr Props kFit =
     prop(forms::Prop::Caption) | prop(forms::Prop::Font) | prop(forms::Prop::Bounds);
 
+// A fixed-size label ends at its parent's inner edge: when the parent changes its size, its
+// fixed-size labels are placed again.
+inline void placeFixedLabels(const forms::Control& parent) {
+    for (forms::Control* c : parent.children()) {
+        const bool label = c->kind() == forms::Kind::Label || c->kind() == forms::Kind::Link;
+        if (label && !c->autoSize() && viewOf(*c)) viewOf(*c)->sync(prop(forms::Prop::Bounds));
+    }
+}
+
 // Makes the view of one control inside `parent` (a function of each kind's file).
 using ViewMaker = View* (*)(forms::Control& control, QWidget* parent, Input& input);
 
@@ -59,6 +68,7 @@ public:
             (prop(forms::Prop::Bounds) | prop(forms::Prop::Caption) | prop(forms::Prop::Font))) {
             this->setGeometry(place());
         }
+        if (has(props, forms::Prop::Bounds)) placeFixedLabels(control_);
         placed(props);
         if (has(props, forms::Prop::Enabled)) this->setEnabled(control_.enabled());
         if (has(props, forms::Prop::Visible)) this->setVisible(control_.visible());

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "qt/ControlViews.h"
 #include "qt/Owner.h"
@@ -102,12 +104,24 @@ void FormView::resizeEvent(QResizeEvent*) {
     client_->setGeometry(0, menu, width(), height() - menu);
 }
 
+// A window shown again stands where the game placed its frame, whatever size it was given while
+// hidden. Left to Qt, a new size would place the native window anew by its client area, which
+// the window system then takes as the client's place, not the frame's (static gravity): the
+// window would stand the frame's height higher.
+void FormView::keepFramePlace() {
+    QWindow* native = windowHandle();
+    if (!native) return;
+    if (native->size() != size()) native->resize(size());
+    native->setFramePosition(QPoint(form_.left(), form_.top()));
+}
+
 // A modal form stands above the window it was opened from.
 void FormView::showWindow() {
     owner_ = form_.isModal() ? ownerFor(*this) : nullptr;
     applyFlags();
     setOwner(*this, owner_);
     setWindowModality(form_.isModal() ? Qt::ApplicationModal : Qt::NonModal);
+    keepFramePlace();
     show();
     raise();
     activateWindow();
@@ -122,6 +136,10 @@ void FormView::closeEvent(QCloseEvent* event) {
 bool FormView::openMenu(const QKeyEvent& event) {
     if (!menuBar_) return false;
     const bool f10 = event.key() == Qt::Key_F10 && event.modifiers() == Qt::NoModifier;
+    if (f10) {
+        highlightMenuBar();
+        return true;
+    }
     if (!f10 && (event.modifiers() != Qt::AltModifier || event.text().isEmpty())) return false;
     const QChar letter = event.text().isEmpty() ? QChar() : event.text().front().toLower();
     for (QAction* menu : menuBar_->actions()) {
@@ -133,6 +151,17 @@ bool FormView::openMenu(const QKeyEvent& event) {
         }
     }
     return false;
+}
+
+// F10 puts the keyboard on the menu bar, its first menu highlighted and not opened, as Alt
+// pressed and let go alone does (the menu bar's own keyboard mode: the arrows move along it,
+// Enter or Down opens a menu, Esc leaves it).
+void FormView::highlightMenuBar() {
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent alt(type, Qt::Key_Alt,
+                      type == QEvent::KeyRelease ? Qt::NoModifier : Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &alt);
+    }
 }
 
 // Reached only when the focused control has not taken the key: it takes no text.

@@ -3,9 +3,10 @@
 // height are the outer size, so the client area (with the menu bar above it) is the form's client
 // size. The frame's close control posts the closing of the form; Enter and Esc press the form's
 // default and cancel buttons. A modal form stands above the window it was opened from
-// (qt/Owner.h). F10, or Alt with a menu's underlined letter (its first letter where it has none, as
-// on Windows), opens the menu bar; a button's or option's underlined letter presses it even
-// without Alt when the focus is on a control that takes no text.
+// (qt/Owner.h). F10 highlights the menu bar's first menu without opening it, Alt with a menu's
+// underlined letter (its first letter where it has none) opens that menu, as on Windows; a button's
+// or option's underlined letter presses it even without Alt when the focus is on a control that
+// takes no text.
 #pragma once
 
 #include <QPointer>
@@ -36,6 +37,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool openMenu(const QKeyEvent& event);
+    void highlightMenuBar();
     bool pressAccessKey(const QKeyEvent& event);
     void resizeEvent(QResizeEvent* event) override;
 
@@ -44,6 +46,7 @@ private:
     void applyFlags();
     void applyGeometry();
     void showWindow();
+    void keepFramePlace();
 
     forms::Form& form_;
     Input& input_;

@@ -20,6 +20,11 @@ namespace {
 
 // A label: its text in its font, on its colour unless it has none; an auto-sized label takes the
 // size of its text (a word-wrapped one keeps its width and takes the height).
+// Its text keeps its ink where it shows: a one-line label whose accents reach above its line
+// grows upward over them, a fixed-size one ends at its parent's inner edge (so a right-aligned
+// text stays whole when the parent shrinks), an auto-sized one that would run out of its parent
+// is condensed as far as it needs to fit (not a running line, which could never fit). Its font
+// is the one it is drawn in.
 class LabelView : public Painted {
 public:
     using Painted::Painted;
@@ -32,9 +37,13 @@ protected:
 
     QRect place() const override {
         QRect r = ControlWidget::place();
-        if (!control().autoSize()) return r;
+        if (!control().wordWrap()) r.setTop(r.top() - overhang_);
+        if (!control().autoSize()) {
+            if (!control().wordWrap()) r.setRight(std::min(r.right(), innerRight() - 1));
+            return r;
+        }
         if (!control().wordWrap()) r.setWidth(textSize_.width());
-        r.setHeight(textSize_.height());
+        r.setHeight(textSize_.height() + (control().wordWrap() ? 0 : overhang_));
         if (control().wordWrap()) return r;
         // Pushed right, as far as needed, by the label before it on its line whose text has
         // grown into it.
@@ -63,14 +72,22 @@ protected:
 
     virtual QColor textColor() const { return toQt(control().font().color); }
 
-    // An empty label draws nothing, not even its colour: it hides nothing beneath it.
+    // An empty label draws nothing, not even its colour: it hides nothing beneath it. A disabled
+    // one is grey, embossed in white a pixel down and right.
     void draw(QPainter& painter) const override {
         if (!pieces_.empty()) {
             drawPart(painter, rect());
             return;
         }
-        if (!startDrawing(painter, rect())) return;
-        painter.drawText(rect(), flags(), text());
+        const QRect box = rect().adjusted(0, overhang_, 0, 0);
+        if (!startDrawing(painter, box)) return;
+        if (!isEnabled()) {
+            const QPen pen = painter.pen();
+            painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
+            painter.drawText(box.translated(1, 1), flags(), text());
+            painter.setPen(pen);
+        }
+        painter.drawText(box, flags(), text());
     }
 
     // A long text laid out in pieces draws the pieces that reach into `area` only.
@@ -141,14 +158,10 @@ private:
     }
 
     // Measured as the toolkit measures an empty label: as a blank.
-    QString text() const {
-        QString t = drawnCaption(control());
-        return t.isEmpty() ? QStringLiteral(" ") : t;
-    }
+    QString text() const { return shown_.isEmpty() ? QStringLiteral(" ") : shown_; }
 
     int flags() const {
-        int f = Qt::AlignTop | Qt::TextExpandTabs;
-        if (wrapAt_) f |= Qt::TextWordWrap;
+        const int f = Qt::AlignTop | Qt::TextExpandTabs;
         switch (control().alignment()) {
             case forms::Align::Left:
                 return f | Qt::AlignLeft;
@@ -166,7 +179,10 @@ private:
     // it would run out of the window, as far from its right edge as it stands from the left.
     QSize measure() {
         drawn_ = font();
+        drawn_.setStretch(QFont::Unstretched);
+        shown_ = drawnCaption(control());
         wrapAt_ = control().wordWrap() ? std::max(control().width(), 1) : 0;
+        overhang_ = 0;
         pieces_.clear();
         glyphs_.clear();
         offsets_.clear();
@@ -178,13 +194,47 @@ private:
             control().left() + line.width() > right && right > 2 * control().left()) {
             wrapAt_ = right - 2 * control().left();
         }
-        if (!wrapAt_) return line;
+        if (!wrapAt_) return oneLine();
+        shown_ = wrapAtBlanks(drawnCaption(control()), QFontMetrics(drawn_), wrapAt_);
         for (int stretch = 100; !control().autoSize() && stretch > ClassicStyle::kMinStretch &&
-                                textSize(wrapAt_).height() > control().height();) {
+                                textSize(1 << 20).height() > control().height();) {
             stretch -= 5;
             drawn_.setStretch(stretch);
+            shown_ = wrapAtBlanks(drawnCaption(control()), QFontMetrics(drawn_), wrapAt_);
         }
-        return textSize(wrapAt_);
+        setFont(drawn_);
+        return textSize(1 << 20);
+    }
+
+    // A one-line text: condensed to fit its parent where it can, and the height its ink
+    // reaches above the line.
+    QSize oneLine() {
+        const int room = innerRight() - control().left();
+        const int wide = inkWidth();
+        if (control().autoSize() && wide > room && wide * ClassicStyle::kMinStretch / 100 <= room) {
+            for (int stretch = room * 100 / wide; stretch >= ClassicStyle::kMinStretch; --stretch) {
+                drawn_.setStretch(stretch);
+                if (inkWidth() <= room) break;
+            }
+        }
+        setFont(drawn_);
+        const QFontMetrics metrics(drawn_);
+        overhang_ = std::max(0, -(metrics.ascent() + metrics.tightBoundingRect(text()).top()));
+        return textSize(1 << 20);
+    }
+
+    // How far the text reaches right, by its advance or by its ink.
+    int inkWidth() const {
+        const QFontMetrics metrics(drawn_);
+        return std::max(textSize(1 << 20).width(), metrics.tightBoundingRect(text()).right() + 1);
+    }
+
+    // The right edge of the room its parent gives it: inside a panel's bevels.
+    int innerRight() const {
+        const forms::Control& parent = *control().parent();
+        if (parent.kind() == Kind::Form) return control().form().clientWidth();
+        const bool panel = parent.kind() == Kind::Panel;
+        return parent.width() - (panel ? static_cast<const forms::Panel&>(parent).bevelWidth() : 0);
     }
 
     QSize textSize(int width) const { return textSize(width, text()); }
@@ -284,7 +334,9 @@ private:
 
     QSize textSize_;
     QFont drawn_;
-    int wrapAt_ = 0;  // 0: one line
+    QString shown_;     // the caption, with its line breaks where it wraps
+    int wrapAt_ = 0;    // 0: one line
+    int overhang_ = 0;  // the pixels of ink above the top of a one-line text
     bool grewWindow_ = false;
     std::vector<Piece> pieces_;  // a long text's, by line, then from left to right
     std::vector<quint32> glyphs_;

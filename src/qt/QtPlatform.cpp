@@ -30,16 +30,20 @@ volatile std::sig_atomic_t endRequested = 0;
 
 QtPlatform::QtPlatform() : popups_(*this) {
     // Menus, message boxes and dialogs in the system font and style the game was made for.
-    QApplication::setStyle(new ClassicStyle);
+    auto* style = new ClassicStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
     setUpQt();
     QApplication::setFont(toQt(forms::Font{}));
-    // Every window shows the game's icon: the desktop's icon theme has it where the game is
-    // installed, else the about box's picture of the data folder stands in. The theme's search
-    // (some milliseconds) waits until the first window is up: the window manager takes the icon
-    // from a mapped window as well.
+    // Every window shows the game's icon from its first one on (a box before the start window
+    // too): the about box's picture of the data folder, loaded when the first window is made.
+    // Where the game is installed the desktop's icon theme has it in more sizes; the theme's
+    // search (some milliseconds) waits until the first window is up, and the windows then take
+    // the theme's icon.
+    QApplication::setWindowIcon(QIcon(toQt(state::findProgramFile("zubrix.png"))));
     QTimer::singleShot(kIconDelayMs, [] {
-        QApplication::setWindowIcon(QIcon::fromTheme(
-            "org.zubrix.Zubrix", QIcon(toQt(state::findProgramFile("zubrix.png")))));
+        const QIcon themed = QIcon::fromTheme(QStringLiteral("org.zubrix.Zubrix"));
+        if (!themed.isNull()) QApplication::setWindowIcon(themed);
     });
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);

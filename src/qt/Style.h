@@ -9,6 +9,7 @@
 
 #include "forms/Types.h"
 
+class QFontMetrics;
 class QWidget;
 
 namespace qtui {
@@ -18,6 +19,11 @@ std::string fromQt(const QString& text);
 
 // The installed family that stands in for a design family ("MS Sans Serif", "Courier", ...).
 QString familyFor(const std::string& family);
+
+// The text broken into lines no wider than `width`, as the toolkit wraps a label: only at a
+// blank, so that a word or an address wider than the line stays whole on a line of its own; its
+// own line breaks and every blank are kept.
+QString wrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
 
 // The letter after a single "&" of a caption, in lower case; none if it has none.
 QChar accessKey(const QString& caption);

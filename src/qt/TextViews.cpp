@@ -37,6 +37,8 @@ protected:
 // A multi-line text; the game's lines each end with a line break, the box shows them without
 // the last one. Tab moves the focus on, as in the toolkit's memo that is not told to take tabs.
 // A text the game wrote is drawn translated; what the player typed is shown as it is.
+// The box keeps its text, and its cursor, while that text makes the game's lines: a line break
+// just typed at the end makes no new line for the game until something follows it.
 class MemoView : public ControlWidget<QPlainTextEdit> {
 public:
     MemoView(forms::Control& control, QWidget* parent, Input& input)
@@ -50,6 +52,10 @@ public:
     }
 
 protected:
+    bool shows(const forms::Memo& memo) const {
+        return forms::Memo::splitLines(fromQt(toPlainText())) == memo.lines();
+    }
+
     void syncOwn(Props props) override {
         const auto& memo = static_cast<const forms::Memo&>(control());
         const QSignalBlocker quiet(this);
@@ -62,7 +68,7 @@ protected:
         if (lines.ends_with('\n')) lines.pop_back();
         QString text = toQt(lines);
         if (text != typed_) text = drawn(memo.form().name(), lines);
-        if (has(props, Prop::Caption) && toPlainText() != text) setPlainText(text);
+        if (has(props, Prop::Caption) && !shows(memo) && toPlainText() != text) setPlainText(text);
         if (has(props, Prop::Color)) {
             QPalette p = palette();
             p.setColor(QPalette::Base, toQt(control().color()));

@@ -4,13 +4,17 @@
 #   money does not cover brings the no-money notice, which must stand above the shop: a click on
 #   its OK button at that spot of the screen answers it;
 # - in the mail window's letter box Tab moves the focus on to the first letter option: Space
-#   there sends a letter ("Письмо отправлено").
-# Usage: wm_test.sh PATH_TO_ZUBRIX PATH_TO_XPING. Exit 77 when Xvfb, xdotool or openbox is not
-# installed.
+#   there sends a letter ("Письмо отправлено");
+# - a window opened again has the keyboard focus where it was when it closed by its frame's close
+#   control (the button pressed last takes a Space), and a window opened for the first time on its
+#   first control in tab order (digits typed reach the bank's first edit): the recording shows it.
+# Usage: wm_test.sh PATH_TO_ZUBRIX PATH_TO_XPING PATH_TO_CLOSE_WINDOW. Exit 77 when Xvfb, xdotool
+# or openbox is not installed.
 set -u
 
 game=$(realpath "$1")
 xping=$(realpath "$2")
+close_window=$(realpath "$3")
 WM=openbox
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
@@ -66,4 +70,57 @@ click "$letters" 240 60 # into the letter box
 press "$letters" Tab
 press "$letters" space
 window '^Information$' 5 >/dev/null || fail "Tab stayed in the letter box: Space sent no letter"
-echo "ok: the notice stands above the stay-on-top shop and takes a click; Tab leaves the letter box"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=
+
+# The focus of a window opened again. The bank's first edit has it at first; a button pressed
+# last keeps it when the frame's close control closes the window.
+enter_as Anonymous ZIZAV-Anonymous --record "$work/focus.scn"
+click "$main" 50 227    # "БАНК"
+bank=$(window '^Банк$' 10) || fail "no bank"
+xdotool type 1
+click "$bank" 75 131    # "Положить"
+"$close_window" "$bank"
+gone '^Банк$' 5 || fail "the frame's close control did not close the bank"
+click "$main" 50 227
+bank=$(window '^Банк$' 10) || fail "the bank did not open again"
+press "$bank" space
+sleep 0.5
+kill -INT "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=
+grep -q '^type bank.Edit1 1$' "$work/focus.scn" ||
+    fail "digits typed into the bank opened at first went nowhere: $(grep bank "$work/focus.scn")"
+[ "$(grep -c '^click bank.Button1$\|^press bank.Button1$' "$work/focus.scn")" -eq 2 ] ||
+    fail "the bank opened again has lost its focus: $(grep bank "$work/focus.scn")"
+# The messenger's place. With 350 dollars in hand the messenger's long note comes; the window grows
+# for its two lines and shrinks again once the note is read.
+place() {
+    xdotool getwindowgeometry "$1" | grep Position | awk '{print $2}'
+}
+messenger() {  # the messenger opened from the main window's "icq" button; prints its place
+    local id
+    click "$main" 23 35
+    id=$(window '^Аська$' 10) || fail "no messenger"
+    sleep 0.3
+    place "$id"
+    "$close_window" "$id"
+    gone '^Аська$' 5 || fail "the messenger did not close"
+}
+enter_as zorvik ZIZAV-administrator
+first=$(messenger)
+click "$main" 50 227    # "БАНК"
+bank=$(window '^Банк$' 10) || fail "no bank"
+xdotool type 99650
+click "$bank" 75 131    # "Положить": 350 dollars left
+"$close_window" "$bank"
+gone '^Банк$' 5 || fail "the bank did not close"
+sleep 1
+for reading in note read again; do
+    [ "$(messenger)" = "$first" ] || fail "the messenger opened elsewhere ($reading) than at $first"
+done
+
+echo "ok: the notice stands above the stay-on-top shop and takes a click; Tab leaves the letter box;"
+echo "ok: a window opened again keeps its focus, one opened at first has it on its first control;"
+echo "ok: the messenger opens again at its place after a long note"

@@ -3,18 +3,21 @@
 // its bevel.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "QtRig.h"
 #include "app/Game.h"
 #include "game/Addresses.h"
+#include "qt/Style.h"
 
 namespace {
 
@@ -24,18 +27,9 @@ struct NoInput : qtui::Input {
 
 // The game's windows are created on a platform that answers every box at once and plays nothing:
 // only their widgets are under test.
-struct Quiet : forms::Platform {
+struct Quiet : qttest::Answering<forms::Platform> {
     void waitEvent(forms::Application&) override {}
     void controlChanged(forms::Control&, forms::Prop) override {}
-    void messageOpened(forms::MessageBox& box) override { box.result = box.buttons.front(); }
-    void messageClosed(forms::MessageBox&) override {}
-    void dialogOpened(forms::Dialog& dialog) override { dialog.answered = true; }
-    void dialogClosed(forms::Dialog&) override {}
-    std::string media(forms::MediaPlayer&, forms::MediaOp) override { return {}; }
-    bool openAddress(const std::string&) override { return false; }
-    bool launch(const std::string&) override { return false; }
-    void sendCommand(const std::string&) override {}
-    void beep() override {}
     void programEnded() override {}
 };
 
@@ -148,6 +142,120 @@ TEST_F(CaptionTest, EveryCaptionFitsItsControl) {
     EXPECT_GT(count, 100) << "the game's windows were measured";
 }
 
+// Where a control's text may put ink: its own rectangle, within each parent's (inside a panel's
+// bevels), in the coordinates of its window's client area.
+QRect visibleRoom(const forms::Control& c) {
+    const QWidget& w = *qttest::widgetOf(c);
+    const QWidget* client = qttest::windowOf(c.form())->container();
+    QRect room(w.mapTo(client, QPoint(0, 0)), w.size());
+    for (const forms::Control* p = c.parent(); p && p->kind() != forms::Kind::Form;
+         p = p->parent()) {
+        const QWidget& pw = *qttest::widgetOf(*p);
+        QRect area(pw.mapTo(client, QPoint(0, 0)), pw.size());
+        if (p->kind() == forms::Kind::Panel) {
+            const int bevel = static_cast<const forms::Panel&>(*p).bevelWidth();
+            area.adjust(bevel, bevel, -bevel, -bevel);
+        }
+        room &= area;
+    }
+    return room & QRect(0, 0, c.form().clientWidth(), c.form().clientHeight());
+}
+
+// Where the pixels of a text fall when it is drawn in `box` (the coordinates of the window's
+// client area) with the flags and font a control draws it with, not clipped to the box.
+QRect inkOf(const QString& text, const QFont& font, const QRect& box, int flags) {
+    constexpr int kMargin = 64;
+    QImage image(box.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(kMargin, kMargin), box.size()), flags | Qt::TextDontClip, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.translated(box.topLeft() - QPoint(kMargin, kMargin));
+}
+
+// The ink of a one-line label's text: its line starts at the label's design top (the label may
+// reach above it), aligned as the label is.
+QRect inkOf(const forms::Control& c) {
+    const QWidget& w = *qttest::widgetOf(c);
+    const QWidget* client = qttest::windowOf(c.form())->container();
+    const QRect place =
+        QRect(w.mapTo(client, QPoint(0, 0)), w.size()).adjusted(0, c.top() - w.y(), 0, 0);
+    const int align = c.alignment() == forms::Align::Right    ? Qt::AlignRight
+                      : c.alignment() == forms::Align::Center ? Qt::AlignHCenter
+                                                              : Qt::AlignLeft;
+    return inkOf(shown(c), w.font(), place, Qt::AlignTop | Qt::TextExpandTabs | align);
+}
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+std::string inkOutside(const forms::Control& c, const QRect& ink, const QRect& shows) {
+    return c.form().name() + "." + c.name() + " \"" + c.caption() + "\": ink " + text(ink) +
+           " outside " + text(shows);
+}
+
+// Every one-line label's text leaves its ink where it shows, also after the about box's panel has
+// shrunk: no letter, accent or dot is cut at its edge or its parent's.
+TEST_F(CaptionTest, EveryLabelsInkShows) {
+    forms::Control& panel = control("AboutBox", "Panel1");
+    panel.setWidth(312);
+    panel.setHeight(161);
+    qtui::viewOf(panel)->sync(qtui::prop(forms::Prop::Bounds));
+    int count = 0;
+    for (forms::Form* form : app.forms()) {
+        for (forms::Control* c : form->allControls()) {
+            const bool label = c->kind() == forms::Kind::Label || c->kind() == forms::Kind::Link;
+            if (!label || c->caption().empty() || c->wordWrap() || !c->visible()) continue;
+            const QRect place = visibleRoom(*c);
+            if (place.right() < 0) continue;  // a running line that starts beyond the left edge
+            const QRect ink = inkOf(*c);
+            ++count;
+            EXPECT_TRUE(place.contains(ink)) << inkOutside(*c, ink, place);
+        }
+    }
+    EXPECT_GT(count, 50) << "the game's labels were looked at";
+}
+
+// A button's or option's caption leaves its ink within its room: inside a button's face,
+// beside an option's indicator, within what shows of the control.
+TEST_F(CaptionTest, EveryButtonsAndOptionsInkShows) {
+    int count = 0;
+    for (forms::Form* form : app.forms()) {
+        for (forms::Control* c : form->allControls()) {
+            const bool button = c->kind() == forms::Kind::Button;
+            if ((!button && c->kind() != forms::Kind::RadioButton) || c->caption().empty())
+                continue;
+            const auto& w = static_cast<const QAbstractButton&>(*qttest::widgetOf(*c));
+            if (!w.icon().isNull()) continue;  // the picture and the text share the room
+            QStyleOptionButton option;
+            option.initFrom(&w);
+            option.text = w.text();
+            const QRect room = w.style()->subElementRect(
+                button ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option,
+                &w);
+            const QWidget* client = qttest::windowOf(c->form())->container();
+            const QRect box(w.mapTo(client, room.topLeft()), room.size());
+            const int flags = Qt::TextShowMnemonic |
+                              (button ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            const QRect ink = inkOf(w.text(), w.font(), box, flags);
+            const QRect shows = visibleRoom(*c) & (button ? box : visibleRoom(*c));
+            ++count;
+            EXPECT_TRUE(shows.contains(ink)) << inkOutside(*c, ink, shows);
+        }
+    }
+    EXPECT_GT(count, 50) << "the game's buttons and options were looked at";
+}
+
 // A number that outgrows its place beside its unit moves the unit along; where it fits, every
 // label keeps its given place.
 TEST_F(CaptionTest, AGrownNumberPushesTheLabelsAfterItAlong) {
@@ -211,6 +319,37 @@ TEST_F(CaptionTest, OnlyTheLabelBeforeItOnItsLinePushesALabel) {
     }
 }
 
+// A wrapped text breaks only at a blank: an address or a word longer than the line stays whole,
+// on a line of its own; its own line breaks and its blanks are kept. Widths are in letters of a
+// font whose letters are all as wide.
+TEST(WrapAtBlanks, BreaksOnlyAtBlanks) {
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setPixelSize(10);
+    const QFontMetrics metrics(mono);
+    const int letter = metrics.horizontalAdvance(u'x');
+    struct Case {
+        const char* text;
+        int letters;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"Посетите автора https://zubrix.example/author", 20,
+         "Посетите автора\nhttps://zubrix.example/author"},
+        {"Посетите https://zubrix.example/author сейчас", 12,
+         "Посетите\nhttps://zubrix.example/author\nсейчас"},
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"one\ntwo three", 20, "one\ntwo three"},
+        {"a  b", 1, "a\n\nb"},
+        {"", 5, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qtui::wrapAtBlanks(QString::fromUtf8(c.text), metrics, c.letters * letter),
+                  QString::fromUtf8(c.lines))
+            << c.text << " at " << c.letters;
+    }
+}
+
 // Long notes wrap inside the messenger, and the window grows to show their lines.
 TEST_F(CaptionTest, ALongNoteWrapsInsideTheMessenger) {
     forms::Control& note = control("aska", "Label1");
@@ -238,6 +377,35 @@ TEST_F(CaptionTest, AnEmptyLabelHidesNothingBeneathIt) {
     const QImage with = picture(box);
     qttest::widgetOf(empty)->hide();
     EXPECT_EQ(picture(box), with);
+}
+
+// The pixels of a picture that are mostly of the ink's colour.
+int inked(const QImage& image, QColor ink) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int off = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                            std::abs(c.blue() - ink.blue());
+            count += off < 192 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A bold text shows bold: the start window's title has clearly more ink than in its regular
+// face, in whatever face stands in for the design's.
+TEST_F(CaptionTest, ABoldTextIsHeavierThanItsRegularFace) {
+    forms::Control& title = control("form1", "Label1");
+    QWidget& label = *qttest::widgetOf(title);
+    const int bold = inked(picture(label), Qt::red);
+    forms::Font regular = title.font();
+    regular.bold = false;
+    title.setFont(regular);
+    qtui::viewOf(title)->sync(qtui::prop(forms::Prop::Font));
+    const int thin = inked(picture(label), Qt::red);
+    EXPECT_GT(bold * 4, thin * 5) << "bold " << bold << " against regular " << thin << " in "
+                                  << label.font().family().toStdString();
 }
 
 // The installation bar: the done part black, the rest white, the percentage in the middle.

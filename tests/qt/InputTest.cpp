@@ -27,6 +27,7 @@ public:
         design(keyed, "PASSW&LOGIN", {100, 10, 80, 25});
         design(track, "", {100, 40, 150, 34});
         track.setRange(0, 1000);
+        memo.setBounds({10, 110, 150, 60});
         settings.setCaption("Настройки");
         font.setCaption("Шрифт");
         first.setChecked(true);
@@ -50,6 +51,7 @@ public:
     forms::RadioButton second{this, "second"};
     forms::Button keyed{this, "keyed"};
     forms::Range track{this, "track", forms::Kind::TrackBar};
+    forms::Memo memo{this, "memo"};
     forms::MenuItem settings{*this, "settings", &menu};
     forms::MenuItem font{*this, "font", &settings};
     std::string log;
@@ -95,6 +97,27 @@ TEST_F(InputTest, TypingFollowsTheTextOneChangeEach) {
     settle();
     EXPECT_EQ(panel.edit.caption(), "ab");
     EXPECT_EQ(panel.log, "change(a) change(ab) ");
+}
+
+// Enter in a memo breaks the line at the cursor, at the end of the text as within it, however
+// fast the keys come: the box keeps its text and cursor while the game takes the lines.
+TEST_F(InputTest, EnterInAMemoBreaksTheLineAtTheCursor) {
+    auto* box = widgetOf(panel.memo);
+    box->setFocus();
+    QTest::keyClicks(box, "ab");
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+    QTest::keyClicks(box, "cd");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "e");
+    settle();
+    EXPECT_EQ(panel.memo.lines(), (std::vector<std::string>{"ab", "cd", "", "e"}));
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(panel.memo.lines(), (std::vector<std::string>{"ab", "cd", "", "", "e"}));
 }
 
 TEST_F(InputTest, AMenuKeyPicksItsItem) {
@@ -185,6 +208,25 @@ TEST_F(InputTest, TheMenuBarOpensFromTheKeyboard) {
         bar->setActiveAction(nullptr);
         if (QWidget* open = QApplication::activePopupWidget()) open->close();
     }
+}
+
+// F10 only highlights the menu bar's first menu, as on Windows; Left moves the highlight round
+// to the last one, Esc takes the keyboard back to the controls with no menu highlighted.
+TEST_F(InputTest, F10HighlightsTheMenuBarAndEscLeavesIt) {
+    QMenuBar* bar = window->menuBar();
+    QWidget* focus = widgetOf(panel.button);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QString("&Item"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 opened a menu";
+    QTest::keyClick(bar, Qt::Key_Left);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QString("Настройки"));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr) << "a menu stays highlighted";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
 }
 
 // The track bar's page keys move as on Windows: PageDown and Down toward the high end.

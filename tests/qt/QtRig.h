@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,21 @@
 #include "qt/QtPlatform.h"
 
 namespace qttest {
+
+// A platform that answers every box and dialog at once and plays, opens and launches nothing:
+// a box's own loop would wait for a player, and the windows' pictures are what is under test.
+template <class Base>
+struct Answering : Base {
+    void messageOpened(forms::MessageBox& box) override { box.result = box.buttons.front(); }
+    void messageClosed(forms::MessageBox&) override {}
+    void dialogOpened(forms::Dialog& dialog) override { dialog.answered = true; }
+    void dialogClosed(forms::Dialog&) override {}
+    std::string media(forms::MediaPlayer&, forms::MediaOp) override { return {}; }
+    bool openAddress(const std::string&) override { return false; }
+    bool launch(const std::string&) override { return false; }
+    void sendCommand(const std::string&) override {}
+    void beep() override {}
+};
 
 struct Rig {
     qtui::QtPlatform platform;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include "qt/Style.h"
 #include "shell/Tform1.h"
 #include "shell/Tmain.h"
+#include "state/TextFile.h"
 
 namespace {
 
@@ -247,6 +250,17 @@ TEST(RendererLifetime, ADestroyedControlTakesItsWidgetAlong) {
     EXPECT_TRUE(widget.isNull());
     rig.platform.flush();
     EXPECT_TRUE(widgetOf(panel)->findChildren<QPushButton*>().isEmpty());
+}
+
+// The game's icon is there before the first window is made, so that a box shown before the start
+// window has it in its title bar at once.
+TEST(RendererLifetime, TheGamesIconIsThereBeforeTheFirstWindow) {
+    state::setProgramDirectory(ZUBRIX_ASSET_DIR);
+    QApplication::setWindowIcon(QIcon());
+    const qtui::QtPlatform platform;
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(QWidget().windowIcon().isNull());
+    state::setProgramDirectory("");
 }
 
 }  // namespace
