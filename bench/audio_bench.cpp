@@ -13,10 +13,10 @@
 
 #include "ProcStat.h"
 #include "app/Session.h"
+#include "audio/Player.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "headless/HeadlessPlatform.h"
-#include "qt/Audio.h"
 #include "state/TextFile.h"
 
 namespace {
@@ -24,14 +24,14 @@ namespace {
 // The headless platform with real sound: every media command goes to the Audio.
 class SoundPlatform : public headless::HeadlessPlatform {
 public:
-    SoundPlatform(qtui::Audio& audio, std::ostream& out)
+    SoundPlatform(audio::Player& audio, std::ostream& out)
         : HeadlessPlatform({}, out), audio_(audio) {}
     std::string media(forms::MediaPlayer& player, forms::MediaOp op) override {
         return audio_.command(player, op, state::findDataFile(player.fileName()));
     }
 
 private:
-    qtui::Audio& audio_;
+    audio::Player& audio_;
 };
 
 double msSince(std::chrono::steady_clock::time_point from) {
@@ -39,7 +39,7 @@ double msSince(std::chrono::steady_clock::time_point from) {
         .count();
 }
 
-void pollFor(qtui::Audio& audio, double seconds) {
+void pollFor(audio::Player& audio, double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
         audio.poll();
@@ -51,7 +51,7 @@ void pollFor(qtui::Audio& audio, double seconds) {
 
 int main(int, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    qtui::Audio audio;
+    audio::Player audio;
     std::ostringstream transcript;
     SoundPlatform platform(audio, transcript);
     forms::Application app(platform);

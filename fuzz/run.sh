@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${ZUBRIX_FUZZ_SECONDS:-30}
+root=$PWD
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: no clang++, only the corpus replays of the other builds ran" >&2
     exit 0
@@ -28,10 +29,11 @@ done
 pids=()
 for h in "${harnesses[@]}"; do
     mkdir -p "build-fuzz/corpus/$h" "fuzz/regressions/$h"
-    # The folders as absolute paths: a harness works in a scratch folder of its own.
-    "build-fuzz/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
-        -artifact_prefix="$PWD/fuzz/regressions/$h/" \
-        "$PWD/build-fuzz/corpus/$h" "$PWD/fuzz/corpus/$h" >"build-fuzz/fuzz-$h.log" 2>&1 &
+    # The folders as absolute paths: a harness starts in the build's folder of the harnesses,
+    # where the game's files are, and may work in a scratch folder of its own.
+    (cd build-fuzz/fuzz && exec "./fuzz_$h" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+        -artifact_prefix="$root/fuzz/regressions/$h/" \
+        "$root/build-fuzz/corpus/$h" "$root/fuzz/corpus/$h") >"build-fuzz/fuzz-$h.log" 2>&1 &
     pids+=($!)
 done
 failed=()

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/Synthesis.h"
+#include "audio/Synthesiser.h"
 
 namespace {
 
@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
         std::cerr << "usage: render_music MIDI OUT.wav SOUNDFONT...\n";
         return 2;
     }
-    const qtui::sound::Synth* fs = qtui::sound::synth();
+    const audio::sound::Synth* fs = audio::sound::synth();
     if (!fs) {
         std::cerr << "render_music: FluidSynth cannot be opened\n";
         return 1;
     }
     auto synth =
-        qtui::Synthesiser::create(*fs, kRate, std::vector<std::string>(argv + 3, argv + argc));
+        audio::Synthesiser::create(*fs, kRate, std::vector<std::string>(argv + 3, argv + argc));
     if (!synth) {
         std::cerr << "render_music: no sound font loads\n";
         return 1;

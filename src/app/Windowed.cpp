@@ -17,11 +17,11 @@
 
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "audio/SoundLibrary.h"
 #include "headless/Recorder.h"
 #include "headless/Scenario.h"
 #include "headless/ScenarioFile.h"
 #include "qt/QtPlatform.h"
-#include "qt/SoundLibrary.h"
 #include "qt/Style.h"
 #include "qt/Translation.h"
 
@@ -174,7 +174,7 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
     // A reader of the recording or of the standard streams that goes away is no reason to end.
     std::signal(SIGPIPE, SIG_IGN);
     // The sound stack opens on its own thread while Qt starts.
-    qtui::sound::preload();
+    audio::sound::preload();
     QApplication qt(argc, argv);
     takeLanguage(line);
     qtui::QtPlatform platform;

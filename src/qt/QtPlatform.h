@@ -35,9 +35,9 @@
 #include <utility>
 #include <vector>
 
+#include "audio/Player.h"
 #include "forms/Input.h"
 #include "forms/Platform.h"
-#include "qt/Audio.h"
 #include "qt/Popups.h"
 #include "qt/View.h"
 
@@ -141,7 +141,7 @@ private:
     std::unordered_map<forms::Control*, std::size_t> dirtyAt_;
     std::vector<std::unique_ptr<View>> forms_;
     Popups popups_;
-    Audio audio_;
+    audio::Player audio_;
 };
 
 }  // namespace qtui

@@ -51,7 +51,7 @@ TEST_P(Failures, GiveTheirTextAndLeaveThePlayerClosed) {
     p.audio.poll();
 }
 
-const std::vector<std::string> kFonts = qtui::standardSoundFonts();
+const std::vector<std::string> kFonts = audio::standardSoundFonts();
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, Failures,
@@ -146,7 +146,7 @@ TEST(AudioFailure, NoSoundFontLeavesTheStartSound) {
 // up as usual.
 TEST(AudioFailure, GameStartsSilentlyWithoutADevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    qtui::Audio audio;
+    audio::Player audio;
     std::ostringstream transcript;
     AudioPlatform platform(audio, {"answer OK", "answer OK", "print form1"}, transcript);
     app::Session session(platform, "/usr/games/zubrix");

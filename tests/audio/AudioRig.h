@@ -23,62 +23,21 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ScopedEnv.h"
+#include "TempFolder.h"
+#include "audio/Player.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "headless/HeadlessPlatform.h"
-#include "qt/Audio.h"
 #include "state/TextFile.h"
 
 namespace audiotest {
 
 namespace fs = std::filesystem;
+using testenv::ScopedEnv;
+using TempDir = testfiles::TempFolder;
 
 inline const fs::path kAssets = ZUBRIX_ASSET_DIR;
-
-// A fresh empty folder under the system's temporary folder, its own to this process (test
-// programs run side by side), removed afterwards.
-class TempDir {
-public:
-    explicit TempDir(const std::string& name)
-        : path_(fs::temp_directory_path() /
-                ("zubrix-audio-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
-// An environment variable set for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        had_ = std::getenv(name) != nullptr;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
 
 // SDL's disk driver: the mix is written to `file` as raw samples, about ten times faster than
 // real time (5 ms for each buffer of 46 ms).
@@ -94,26 +53,26 @@ struct DiskDriver {
 // that the game would find.
 class AudioPlatform : public headless::HeadlessPlatform {
 public:
-    AudioPlatform(qtui::Audio& audio, std::vector<std::string> lines, std::ostream& out)
+    AudioPlatform(audio::Player& audio, std::vector<std::string> lines, std::ostream& out)
         : HeadlessPlatform(std::move(lines), out), audio_(audio) {}
     std::string media(forms::MediaPlayer& player, forms::MediaOp op) override {
         return audio_.command(player, op, state::findProgramFile(player.fileName()));
     }
 
 private:
-    qtui::Audio& audio_;
+    audio::Player& audio_;
 };
 
 // One window with the game's two kinds of player, driven through the real Audio. The music's
 // renderings are cached in `cacheHome` (by default a folder of the players' own).
 struct Players {
-    explicit Players(std::vector<std::string> soundFonts = qtui::standardSoundFonts(),
+    explicit Players(std::vector<std::string> soundFonts = audio::standardSoundFonts(),
                      const fs::path& cacheHome = {})
         : cache("XDG_CACHE_HOME", (cacheHome.empty() ? ownCache.path() : cacheHome).string()),
           audio(std::move(soundFonts)) {}
     TempDir ownCache{"cache"};
     ScopedEnv cache;
-    qtui::Audio audio;
+    audio::Player audio;
     std::ostringstream transcript;
     AudioPlatform platform{audio, {}, transcript};
     forms::Application app{platform};
@@ -224,7 +183,7 @@ inline Pcm renderWith(const std::string& name, const std::vector<std::string>& s
 }
 
 inline Pcm renderWith(const std::string& name, const std::function<void(Players&)>& body) {
-    return renderWith(name, qtui::standardSoundFonts(), body);
+    return renderWith(name, audio::standardSoundFonts(), body);
 }
 
 // Waits while the disk driver writes `seconds` more of the mix (at most 20 s of real time),

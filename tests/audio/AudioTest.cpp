@@ -189,7 +189,7 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     };
-    const Pcm first = renderWith("music-cache-first", qtui::standardSoundFonts(),
+    const Pcm first = renderWith("music-cache-first", audio::standardSoundFonts(),
                                  playThenWaitForTheRendering, home.path());
     const std::vector<fs::path> files = renderings();
     ASSERT_EQ(files.size(), 1u) << "one whole rendering, no older one and no part left over";
@@ -198,7 +198,7 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
     const auto written = fs::last_write_time(files[0]);
 
     const Pcm again =
-        renderWith("music-cache-again", qtui::standardSoundFonts(), playInterrupted, home.path());
+        renderWith("music-cache-again", audio::standardSoundFonts(), playInterrupted, home.path());
     EXPECT_EQ(renderings(), files);
     EXPECT_EQ(fs::last_write_time(files[0]), written) << "rendered again instead of read";
     ASSERT_EQ(soundingParts(again, kGap).size(), 3u);
@@ -213,7 +213,7 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
     std::ofstream(home / "victim") << "kept";
     const fs::path planted = files[0].string() + "." + std::to_string(::getpid()) + ".part";
     fs::create_symlink(home / "victim", planted);
-    renderWith("music-cache-planted", qtui::standardSoundFonts(), playThenWaitForTheRendering,
+    renderWith("music-cache-planted", audio::standardSoundFonts(), playThenWaitForTheRendering,
                home.path());
     EXPECT_EQ(renderings(), files);
     EXPECT_TRUE(fs::is_symlink(planted));
@@ -222,7 +222,7 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
 
     // A regular file where the cache folder would be: nothing to write to, so the music is live.
     std::ofstream(home / "not-a-folder") << "x";
-    const Pcm live = renderWith("music-live", qtui::standardSoundFonts(), playInterrupted,
+    const Pcm live = renderWith("music-live", audio::standardSoundFonts(), playInterrupted,
                                 home / "not-a-folder");
     ASSERT_EQ(soundingParts(live, kGap).size(), 3u);
     EXPECT_GT(sameShare(heardOf(live), straight()), 0.99);
@@ -232,7 +232,7 @@ TEST_F(Music, RenderedOnceThenPlayedFromTheCache) {
 TEST(MusicFonts, TheNextFontListedStandsIn) {
     TempDir dir("fonts");
     std::ofstream(dir / "header.sf2", std::ios::binary) << std::string("RIFF\4\0\0\0sfbk", 12);
-    std::vector<std::string> fonts = qtui::standardSoundFonts();
+    std::vector<std::string> fonts = audio::standardSoundFonts();
     fonts.insert(fonts.begin(), (dir / "header.sf2").string());
     Pcm mix = renderWith("fonts", fonts, [](Players& p) {
         startMusic(p);

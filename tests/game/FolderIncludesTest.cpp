@@ -50,7 +50,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"internet", {"forms", "state", "game"}},
     {"info", {"forms", "state", "game"}},
     {"headless", {"forms", "state"}},
-    {"audio", {"state"}},
+    {"audio", {"forms", "state"}},
     {"qt", {"forms", "state", "audio"}},
     {"web", {"forms", "headless"}},
 };

@@ -7,13 +7,19 @@
 #include <chrono>
 #include <thread>
 
-#include "AudioRig.h"
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ScopedEnv.h"
+#include "TempFolder.h"
 #include "TestNames.h"
 #include "qt/Desktop.h"
 
 namespace {
 
-using namespace audiotest;
+namespace fs = std::filesystem;
 
 // A folder of stand-in programs; each appends its name and its arguments, one a line, to
 // `started.txt` beside it.
@@ -42,8 +48,8 @@ public:
     }
 
 private:
-    TempDir dir_;
-    ScopedEnv path_;
+    testfiles::TempFolder dir_;
+    testenv::ScopedEnv path_;
 };
 
 struct CalculatorCase {

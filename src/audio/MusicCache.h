@@ -1,6 +1,6 @@
-// The music's synthesis: FluidSynth playing one Standard MIDI File, and its rendering, once, into
-// a cache file that the music is then streamed from, so that the synthesiser and its sound font
-// are freed as soon as the piece is rendered and nothing is synthesised while it plays.
+// The music's cache: a piece rendered once into a file that the music is then streamed from, so
+// that the synthesiser and its sound font are freed as soon as the piece is rendered and nothing is
+// synthesised while it plays.
 //
 // The cache file holds the piece as 16-bit stereo frames at the mixer's rate, under
 // $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when unset), named `music-PIECE-HASH.pcm` after the
@@ -11,49 +11,17 @@
 // one rendering a piece: a new one replaces the older ones.
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "qt/SoundLibrary.h"
+#include "audio/Synthesiser.h"
 
-namespace qtui {
-
-// FluidSynth's synthesiser and MIDI player at `rate` frames a second, stereo.
-class Synthesiser {
-public:
-    // With the first of `fonts` that loads; null when none does.
-    static std::unique_ptr<Synthesiser> create(const sound::Synth& fs, int rate,
-                                               const std::vector<std::string>& fonts);
-    ~Synthesiser();
-    Synthesiser(const Synthesiser&) = delete;
-    Synthesiser& operator=(const Synthesiser&) = delete;
-
-    // Starts `midi` (kept by the caller while it plays) from its beginning.
-    void start(const std::string& midi);
-    // Writes `frames` frames of interleaved 16-bit stereo; false once the piece has ended (its
-    // last event played and its notes faded or cut after a few seconds): these frames were its
-    // last.
-    bool write(int frames, void* out);
-
-private:
-    Synthesiser(const sound::Synth& fs, fluid_settings_t* settings, int rate);
-    const sound::Synth& fs_;
-    fluid_settings_t* settings_;
-    fluid_synth_t* synth_;
-    fluid_player_t* player_ = nullptr;
-    int rate_;
-    int tail_ = 0;  // frames written since the piece's last event
-};
-
-// The sound font that a synthesiser would be made with: the first of `fonts` that looks like one.
-std::optional<std::string> firstSoundFont(const std::vector<std::string>& fonts);
+namespace audio {
 
 // Where the rendering of `midi`, the piece named `piece`, with `font` at `rate` is kept; nothing
 // when there is no cache folder to be had.
@@ -64,12 +32,9 @@ std::optional<std::string> cacheFileFor(const std::string& piece, const std::str
 // parts of them that games which have ended left behind.
 void removeOlderRenderings(const std::string& path);
 
-// The length of a Standard MIDI File in seconds, by its tempo changes; nothing when it cannot be
-// read that far.
-std::optional<double> midiSeconds(const std::string& midi);
-
 // One piece as frames in a cache file: read back as the mixer asks, from a finished file or while
-// it is being rendered on a thread of its own (ahead of any reader, which waits for it).
+// it is being rendered on a thread of its own, ahead of any reader, which waits for it (two seconds
+// at the most).
 class Recording {
 public:
     // The finished rendering at `path`; null when there is none.
@@ -83,7 +48,9 @@ public:
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
 
-    // Copies up to `count` frames from frame `at` on into `out`; fewer only at the piece's end.
+    // Copies up to `count` frames from frame `at` on into `out`, once they are rendered; fewer at
+    // the piece's end or when the rendering has not come that far in two seconds. Returns how
+    // many.
     std::size_t read(std::size_t at, std::size_t count, void* out);
     // The piece is whole and ends at or before `frame`.
     bool endsAt(std::size_t frame);
@@ -102,4 +69,4 @@ private:
     std::thread renderer_;
 };
 
-}  // namespace qtui
+}  // namespace audio

@@ -1,11 +1,11 @@
-#include "qt/SoundLibrary.h"
+#include "audio/SoundLibrary.h"
 
 #include <dlfcn.h>
 
 #include <future>
 #include <thread>
 
-namespace qtui::sound {
+namespace audio::sound {
 
 namespace {
 
@@ -59,7 +59,7 @@ bool openSynth(Synth& api) {
 
 // Opens SDL with SDL_mixer on a thread of its own, and with `startDriver` starts SDL's sound
 // driver there too (its first start is the slow one: a sound server's or D-Bus's answer), so that
-// the Audio's own start of it, later, finds it running. The libraries stay open for the life of
+// the player's own start of it, later, finds it running. The libraries stay open for the life of
 // the process.
 class Loader {
 public:
@@ -109,4 +109,4 @@ const Synth* synth() {
     return open ? &api : nullptr;
 }
 
-}  // namespace qtui::sound
+}  // namespace audio::sound

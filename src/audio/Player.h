@@ -1,4 +1,4 @@
-// Sound and music of the real window: SDL2_mixer mixes, FluidSynth plays the MIDI music.
+// The game's sound player: SDL2_mixer mixes, FluidSynth plays the MIDI music.
 //
 // The Sound channel plays a wave file once from its start at each Play. The Music channel holds
 // one MIDI piece: Play goes on from where it stopped, and from the beginning once it has run to
@@ -7,7 +7,7 @@
 // Nothing slow happens on the game's thread. The game opens its players and starts the start
 // sound and the music while its windows are being created, before the first one shows. The
 // sound stack (SDL, SDL_mixer, FluidSynth: SoundLibrary.h) is opened and the device started on a
-// thread of the Audio's own, from start() on (the first Open waits for the device's answer);
+// thread of the player's own, from start() on (the first Open waits for the device's answer);
 // loading the files into the mixer and the sound font (megabytes) into the synthesiser are done
 // on that thread too, in the order given. Commands given meanwhile wait
 // their turn on that thread; once it has nothing left to do, a command runs at once on the
@@ -34,28 +34,23 @@
 #include <string>
 #include <vector>
 
+#include "audio/Jobs.h"
+#include "audio/Mixer.h"
+#include "audio/SoundLibrary.h"
+#include "audio/Synthesiser.h"
 #include "forms/Controls.h"
 #include "forms/Platform.h"
 
-namespace qtui {
+namespace audio {
 
-namespace sound {
-struct Sdl;
-}
-
-// Where a General MIDI sound font is looked for, in the order tried: the font the system chose
-// (Debian's default-GM alternative), then the small one that the set-up installs (a few megabytes
-// to load instead of some hundred and fifty) before the large ones.
-std::vector<std::string> standardSoundFonts();
-
-class Audio {
+class Player {
 public:
-    explicit Audio(std::vector<std::string> soundFonts = standardSoundFonts());
-    ~Audio();
-    Audio(const Audio&) = delete;
-    Audio& operator=(const Audio&) = delete;
+    explicit Player(std::vector<std::string> soundFonts = standardSoundFonts());
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
-    // Starts opening the device on the Audio's thread, if not yet started; returns at once.
+    // Starts opening the device on the player's thread, if not yet started; returns at once.
     void start();
     // One command of a media player on the file at `path`; the empty text on success, or the
     // failure's text.
@@ -67,9 +62,6 @@ public:
     void settle();
 
 private:
-    class Jobs;
-    class Music;
-    struct Mixer;
     std::string open(forms::MediaPlayer& player, const std::string& path);
     std::string openDevice();
     std::string startDevice();
@@ -90,10 +82,10 @@ private:
     std::set<const forms::MediaPlayer*> opened_;
     forms::MediaPlayer* musicPlayer_ = nullptr;
     // Set when the music has played to its end (on the audio thread) or cannot play after all
-    // (on the Audio's thread); taken by poll().
+    // (on the player's thread); taken by poll().
     std::atomic<bool> musicEnded_{false};
     std::unique_ptr<Mixer> mixer_;  // null unless the device is open; touched by jobs only
     std::unique_ptr<Jobs> jobs_;
 };
 
-}  // namespace qtui
+}  // namespace audio

@@ -14,7 +14,7 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
-namespace qtui::sound {
+namespace audio::sound {
 
 // The file names opened, as the system's package names them (its runtime dependencies).
 inline constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
@@ -61,4 +61,4 @@ const Sdl* sdl();
 // FluidSynth, opened by the first call (on the caller's thread); null when it cannot be opened.
 const Synth* synth();
 
-}  // namespace qtui::sound
+}  // namespace audio::sound
