@@ -1,6 +1,8 @@
 // What a player sees: every window of the game, in its first state and in a few played states,
 // drawn by the real renderer off screen and compared pixel for pixel with its reference picture
-// (reference/NAME@Sx.png, S the device pixels a pixel, from ZUBRIX_PICTURE_SCALE). A picture that
+// (reference/NAME@Sx.png, S the device pixels a pixel, from ZUBRIX_PICTURE_SCALE), in the
+// language the player's language list chooses, as the game chooses it, and every window's first
+// state in English too (NAME-en@Sx.png). A picture that
 // differs is written beside the build with a picture of its differences (differences/); with
 // ZUBRIX_UPDATE_PICTURES=1 the references are written instead (update.sh). Without the fonts that
 // setup.sh installs the pictures cannot match, and the test is skipped.
@@ -12,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QLocale>
 #include <deque>
 #include <functional>
 #include <string>
@@ -23,6 +26,7 @@
 #include "qt/FormView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtRig.h"
+#include "qt/Speaking.h"
 #include "state/TextFile.h"
 
 namespace {
@@ -42,9 +46,15 @@ struct Offscreen : qttest::Answering<qtui::QtPlatform> {
     std::deque<std::function<void()>> steps;
 };
 
+// The language of a picture: English, or the one the player's environment chooses.
+qtui::Language languageOf(bool english) {
+    return english ? qtui::Language::English
+                   : qtui::preferredLanguage(QLocale::system().uiLanguages());
+}
+
 // A new game with every window made, as at start-up.
 struct Played {
-    Played() {
+    explicit Played(bool english = false) : speaking(languageOf(english)) {
         state::setProgramDirectory(ZUBRIX_ASSET_DIR);
         game.createWindows();
     }
@@ -74,6 +84,7 @@ struct Played {
         return picture(name);
     }
 
+    qttest::Speaking speaking;  // before the window's platform, as the game takes its language
     mutable Offscreen platform;
     forms::Application app{platform};
     game::Game game{app};
@@ -106,6 +117,7 @@ struct Shot {
     std::string name;
     std::string window;
     std::vector<Step> steps;
+    bool english = false;
 };
 
 // The start window's line stopped, and the game begun: the main window is open.
@@ -138,6 +150,9 @@ std::vector<Shot> shots() {
     all.push_back({"bank-deposit", "bank", deposit});
     all.push_back({"AboutBox-shown", "AboutBox", started({click("main", "N7"), wait(2000)})});
     all.push_back({"aska-note", "aska", started({kLongNote, click("main", "SpeedButton1")})});
+    for (const forms::Form* form : names.app.forms()) {
+        all.push_back({form->name() + "-en", form->name(), {}, true});
+    }
     return all;
 }
 
@@ -180,7 +195,8 @@ QString fileName(const std::string& name) {
 class PictureTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(PictureTest, LooksAsItsReference) {
-    Played played;
+    Played played(GetParam().english);
+    ASSERT_TRUE(played.speaking.loaded) << "no English texts in the build";
     if (const std::string missing = missingFonts(); !missing.empty()) {
         GTEST_SKIP() << "the windows' fonts are missing: " << missing << "(scripts/setup.sh)";
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "QtRig.h"
+#include "Speaking.h"
 #include "app/Game.h"
 #include "game/Addresses.h"
 #include "qt/Style.h"
@@ -39,7 +40,8 @@ struct Fit {
     int text = 0;
 };
 
-QString shown(const forms::Control& c) { return QString::fromStdString(c.caption()); }
+// The caption as the window draws it, in the test's language.
+QString shown(const forms::Control& c) { return qtui::drawnCaption(c); }
 
 Fit measure(const forms::Control& c, const QWidget& w) {
     const QFontMetrics metrics(w.font());
@@ -70,7 +72,7 @@ Fit measure(const forms::Control& c, const QWidget& w) {
 
 class CaptionTest : public ::testing::Test {
 protected:
-    CaptionTest() {
+    explicit CaptionTest(qtui::Language language = qtui::Language::Russian) : speaking(language) {
         game.createWindows();
         for (forms::Form* form : app.forms()) {
             views.push_back(std::make_unique<qtui::FormView>(*form, input));
@@ -78,7 +80,8 @@ protected:
         }
     }
 
-    qtui::QtPlatform window;  // sets the real window's style and fonts
+    qttest::Speaking speaking;  // before the window's platform, as the game takes its language
+    qtui::QtPlatform window;    // sets the real window's style and fonts
     Quiet quiet;
     forms::Application app{quiet};
     NoInput input;
@@ -99,6 +102,19 @@ protected:
     }
 };
 
+// The windows in Russian and in English: the same captions must fit and show in both.
+class InBothLanguages : public CaptionTest, public ::testing::WithParamInterface<qtui::Language> {
+protected:
+    InBothLanguages() : CaptionTest(GetParam()) {}
+    void SetUp() override { ASSERT_TRUE(speaking.loaded) << "no English texts in the build"; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, InBothLanguages,
+                         ::testing::Values(qtui::Language::Russian, qtui::Language::English),
+                         [](const ::testing::TestParamInfo<qtui::Language>& info) {
+                             return info.param == qtui::Language::English ? "English" : "Russian";
+                         });
+
 // The controls whose caption must fit the size they were given: a label that sizes itself to its
 // text fits by its making.
 bool measured(const forms::Control& c) {
@@ -117,15 +133,16 @@ bool measured(const forms::Control& c) {
     }
 }
 
-TEST_F(CaptionTest, EveryCaptionFitsItsControl) {
+TEST_P(InBothLanguages, EveryCaptionFitsItsControl) {
     int count = 0;
     for (forms::Form* form : app.forms()) {
         for (forms::Control* c : form->allControls()) {
             if (!measured(*c)) continue;
             const QWidget* w = qttest::widgetOf(*c);
             ASSERT_NE(w, nullptr) << c->name();
-            const std::string what = form->name() + "." + c->name() + " \"" + c->caption() +
-                                     "\" in " + w->font().family().toStdString();
+            const std::string what = form->name() + "." + c->name() + " \"" +
+                                     shown(*c).toStdString() + "\" in " +
+                                     w->font().family().toStdString();
             ++count;
             if (c->wordWrap()) {
                 // Every line of a wrapped label within its height.
@@ -200,13 +217,13 @@ std::string text(const QRect& r) {
 }
 
 std::string inkOutside(const forms::Control& c, const QRect& ink, const QRect& shows) {
-    return c.form().name() + "." + c.name() + " \"" + c.caption() + "\": ink " + text(ink) +
-           " outside " + text(shows);
+    return c.form().name() + "." + c.name() + " \"" + shown(c).toStdString() + "\": ink " +
+           text(ink) + " outside " + text(shows);
 }
 
 // Every one-line label's text leaves its ink where it shows, also after the about box's panel has
 // shrunk: no letter, accent or dot is cut at its edge or its parent's.
-TEST_F(CaptionTest, EveryLabelsInkShows) {
+TEST_P(InBothLanguages, EveryLabelsInkShows) {
     forms::Control& panel = control("AboutBox", "Panel1");
     panel.setWidth(312);
     panel.setHeight(161);
@@ -228,7 +245,7 @@ TEST_F(CaptionTest, EveryLabelsInkShows) {
 
 // A button's or option's caption leaves its ink within its room: inside a button's face,
 // beside an option's indicator, within what shows of the control.
-TEST_F(CaptionTest, EveryButtonsAndOptionsInkShows) {
+TEST_P(InBothLanguages, EveryButtonsAndOptionsInkShows) {
     int count = 0;
     for (forms::Form* form : app.forms()) {
         for (forms::Control* c : form->allControls()) {
