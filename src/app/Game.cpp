@@ -75,9 +75,10 @@ void Game::startHack(HackTarget target) {
 }
 
 void Game::endProgram() { get<Tform1>().close(); }
-void Game::postNote(std::string_view text) { get<Taska>().postNote(text); }
-void Game::setNoteText(std::string_view text) { get<Taska>().Label1.setCaption(text); }
-void Game::setNoteMark() { get<Tmain>().SpeedButton1.setCaption("!"); }
+void Game::postNote(std::string_view text) {
+    if (!text.empty()) get<Taska>().Label1.setCaption(text);
+    get<Tmain>().SpeedButton1.setCaption("!");
+}
 void Game::setMailReply(std::string_view text) { get<Tmail>().Label1.setCaption(text); }
 const std::string& Game::playerName() { return get<Tform1>().Edit1.caption(); }
 forms::Form& Game::mainWindow() { return window(WindowId::main); }

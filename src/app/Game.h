@@ -44,8 +44,6 @@ public:
     void startHack(HackTarget target) override;
     void endProgram() override;
     void postNote(std::string_view text) override;
-    void setNoteText(std::string_view text) override;
-    void setNoteMark() override;
     void setMailReply(std::string_view text) override;
     const std::string& playerName() override;
     forms::Form& mainWindow() override;

@@ -62,11 +62,9 @@ public:
     // Ends the program: the start window closes.
     virtual void endProgram() = 0;
 
-    // The messenger: a note in its slot and "!" on the main window's button; the slot alone; the
-    // mark alone.
+    // The messenger's note: the text in its slot (an empty text leaves the slot as it is), then
+    // "!" on the main window's button.
     virtual void postNote(std::string_view text) = 0;
-    virtual void setNoteText(std::string_view text) = 0;
-    virtual void setNoteMark() = 0;
     // The mailbox's incoming letter.
     virtual void setMailReply(std::string_view text) = 0;
 

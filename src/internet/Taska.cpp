@@ -4,17 +4,12 @@
 
 namespace game {
 
-Taska::Taska(Windows& windows) : Form(windows.app(), "aska"), windows_(windows) {
+Taska::Taska(Windows& windows) : Form(windows.app(), "aska") {
     setCaption("Аська");
     setBounds({231, 159, 269, 55});
     design(Label1, kNoMessages, {19, 10, 79, 13});
     Label1.setWrapsAtWindowEdge(true);
     onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
-}
-
-void Taska::postNote(std::string_view text) {
-    Label1.setCaption(text);
-    windows_.setNoteMark();
 }
 
 void Taska::FormCloseQuery(bool& canClose) {

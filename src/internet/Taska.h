@@ -1,5 +1,6 @@
-// The messenger: one note slot. Any rule posts a note (its text in the label, "!" on the main
-// window's messenger button); opening the messenger clears the mark, closing it forgets the note.
+// The messenger: one note slot. Any rule posts a note through Windows::postNote (its text in the
+// label, "!" on the main window's messenger button); opening the messenger clears the mark,
+// closing it forgets the note.
 #pragma once
 
 #include <string_view>
@@ -18,13 +19,7 @@ public:
 
     forms::Label Label1{this, "Label1"};
 
-    // Posts a messenger note: the text in the label, then "!" on the main window's button.
-    void postNote(std::string_view text);
-
     void FormCloseQuery(bool& canClose);
-
-private:
-    Windows& windows_;
 };
 
 }  // namespace game

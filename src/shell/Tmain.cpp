@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "game/Addresses.h"
 #include "game/Binding.h"
+#include "game/SavedGame.h"
 #include "game/Windows.h"
 #include "state/Fields.h"
 #include "state/NumberText.h"
@@ -33,45 +33,6 @@ const forms::Font kPanelFont{
 const forms::Font kTealFont{"Courier", 11,    false,         false,
                             false,     false, forms::clTeal, forms::kRussianCharset};
 
-struct ScheduleRow {
-    std::string_view amount;
-    std::string_view note;  // empty: the mark alone
-};
-
-// The messenger schedule, tested in this order on every tick of Timer4. The last two notes
-// count down to the 1000 of the congratulation: at 950 and at 990, short of 999, whose extra
-// dollar would make the 1000 itself and so take the congratulation away from the wage tick.
-constexpr std::array<ScheduleRow, 18> kSchedule{{
-    {"100", "Типа добро пожайловать в ICQ"},
-    {"150", "Вы должны срочно замылить авторы комментарий"},
-    {"250", "Хорошо играете:-)"},
-    {"300", "Warning virus!!!"},
-    {"350", kVisitAuthorNote},
-    {"400", "Вы можете играть в установленные игры."},
-    {"450", "Чем больше скорость модема тем больше скорость скачивания"},
-    {"500", "Слишком не увлекайтесь"},
-    {"550", "БАНК-это круто!!!"},
-    {"600", "Хочешь заработать-хакай сайты!"},
-    {"650", "У вас 650 долларов :-)"},
-    {"700", "Типа привет всем от Bryks Zorvik я"},
-    {"750", "Пожайлуста выкройте минутку напишите мне PLZ"},
-    {"800", "UPGRADE!!!"},
-    {"850", ""},
-    {"900", "После каждой аси-+1$ :-)"},
-    {"950", "PRELAST ICQ"},
-    {"990", "LAST ICQ :-("},
-}};
-
-// The shortest and the longest amount of the schedule: money of another length matches none.
-constexpr std::size_t kShortestAmount =
-    std::min_element(kSchedule.begin(), kSchedule.end(), [](const auto& a, const auto& b) {
-        return a.amount.size() < b.amount.size();
-    }) -> amount.size();
-constexpr std::size_t kLongestAmount =
-    std::max_element(kSchedule.begin(), kSchedule.end(), [](const auto& a, const auto& b) {
-        return a.amount.size() < b.amount.size();
-    }) -> amount.size();
-
 // The file's full name, as the file dialogs hand it on and the file errors name it.
 std::string fullName(const std::string& fileName) {
     std::error_code ec;
@@ -83,12 +44,6 @@ std::string readFile(const std::string& fileName) {
     auto text = state::readTextFile(fileName);
     if (!text) throw forms::Failure("Cannot open file " + fullName(fileName));
     return *std::move(text);
-}
-
-// A line of the save buffer; a line the file did not have reads as the empty text.
-const std::string& lineAt(const std::vector<std::string>& lines, std::size_t index) {
-    static const std::string kMissing;
-    return index < lines.size() ? lines[index] : kMissing;
 }
 
 // A file's text with each of its line ends (CR LF, LF or CR) made the program's line break.
@@ -379,54 +334,12 @@ void Tmain::FormCloseQuery(bool& canClose) {
 
 void Tmain::FormClose(forms::CloseAction&) { windows_.endProgram(); }
 
-void Tmain::Timer1Timer() {
-    addNumber(money, 1);
-    if (textIs(money, "1000")) windows_.app().information("Поздравляем вы перевалили за 1000");
-    if (readNumber(money) <= 10) {
-        addNumber(money, 100);
-        windows_.app().platform().sendCommand("Set cdaudio door open wait");
-        windows_.app().information("Типа киньте в CD-ROOM 50$ и нажмите OK");
-        windows_.app().platform().sendCommand("Set cdaudio door close wait");
-    }
-    if (readNumber(money) == 0) {
-        windows_.app().information("Вы в натуре задолжали банку миллион $ и типа повесились.");
-        windows_.app().information(std::string("Последнюю версию программы ищите ") +
-                                   kLatestVersionPage);
-        windows_.endProgram();
-    }
-}
-
-void Tmain::pauseClock(bool paused) {
-    if (!work.caption().empty()) Timer1.setTimerEnabled(!paused);
-    Timer2.setTimerEnabled(!paused);
-    if (paused) {
-        MediaPlayer1.pause();
-    } else {
-        MediaPlayer1.play();
-    }
-}
-
-void Tmain::Timer2Timer() {
-    state::subtractNumber(Label19, 1);
-    if (readNumber(Label19) == 0) {
-        windows_.app().information("У вас настроение на нули и вы типа повесились!!!");
-        close();
-    }
-}
-
+void Tmain::Timer1Timer() { clock_.wageTick(); }
+void Tmain::pauseClock(bool paused) { clock_.pause(paused); }
+void Tmain::Timer2Timer() { clock_.moodTick(); }
 void Tmain::Timer3Timer() { Label20.setLeft(Label20.left() - kLineStep); }
 
-// Runs every millisecond for the whole program: nearly every tick ends at the length test.
-void Tmain::Timer4Timer() {
-    const std::size_t length = money.caption().size();
-    if (length < kShortestAmount || length > kLongestAmount) return;
-    for (const ScheduleRow& row : kSchedule) {
-        if (!textIs(money, row.amount)) continue;
-        SpeedButton1.setCaption("!");
-        if (!row.note.empty()) windows_.setNoteText(row.note);
-        addNumber(money, 1);
-    }
-}
+void Tmain::Timer4Timer() { clock_.scheduleTick(); }
 
 void Tmain::checkMillion() {
     if (readNumber(money) != kMillion) return;
@@ -439,11 +352,8 @@ void Tmain::checkMillion() {
 }
 
 void Tmain::saveGame() {
-    std::vector<std::string> lines{Memo1.lines().empty() ? std::string() : Memo1.lines().front(),
-                                   money.caption(), free.caption(), work.caption(),
-                                   state::toText(Timer1.interval())};
-    for (const forms::Label* slot : state_.equipment()) lines.push_back(slot->caption());
-    Memo1.setLines(std::move(lines));
+    Memo1.setLines(
+        savedLines(Memo1.lines().empty() ? std::string() : Memo1.lines().front(), state_));
     if (!windows_.app().runDialog(SaveDialog1)) return;
     if (!state::writeTextFile(SaveDialog1.fileName, Memo1.lines())) {
         throw forms::Failure("Cannot create file " + fullName(SaveDialog1.fileName));
@@ -454,13 +364,7 @@ void Tmain::saveGame() {
 
 void Tmain::loadGame(const std::string& fileName) {
     Memo1.setText(readFile(fileName));
-    const std::vector<std::string>& lines = Memo1.lines();
-    money.setCaption(lineAt(lines, 1));
-    free.setCaption(lineAt(lines, 2));
-    work.setCaption(lineAt(lines, 3));
-    Timer1.setInterval(state::toInt(lineAt(lines, 4)));
-    std::size_t index = 5;
-    for (forms::Label* slot : state_.equipment()) slot->setCaption(lineAt(lines, index++));
+    loadSavedLines(Memo1.lines(), state_);
     windows_.app().platform().fileUsed(fileName);
     StatusBar1.setPanelText(0, "загружена");
 }

@@ -1,7 +1,8 @@
 // The main window: the state fields of the game, the six command buttons and the messenger
 // button, the main and popup menus, the status bar with its hover hints, the running line, and the
-// four timers of the game clock (wage, mood, running line, messenger schedule) with the ends of
-// the game they decide. Its menus also save and load the game and change how it looks and sounds.
+// timers of the game clock (wage, mood, messenger schedule: GameClock.h, with the ends of the game
+// they decide). Its menus also save and load the game (SavedGame.h) and change how it looks and
+// sounds.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "game/GameState.h"
+#include "shell/GameClock.h"
 
 namespace game {
 
@@ -150,6 +152,7 @@ private:
 
     Windows& windows_;
     GameState state_{money, free, work, comp, vint, ozu, cdr, snd, os, prg, mdm, Label19, Timer1};
+    GameClock clock_{windows_, *this, state_, Timer2, MediaPlayer1};
 };
 
 }  // namespace game
