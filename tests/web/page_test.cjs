@@ -54,6 +54,43 @@ async function expectWindow(page, name, caption) {
   if (!shown.active) fail(`${name}: not drawn as the active window`);
 }
 
+// The colours of the screenshot's pixels at page points, read back in the page (its own PNG
+// decoder): [[x, y], ...] -> ['#rrggbb', ...].
+async function pixels(page, points) {
+  const png = await page.screenshot({encoding: 'base64'});
+  return page.evaluate(async (data, at) => {
+    const bytes = Uint8Array.from(atob(data), c => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return at.map(([x, y]) => '#' + [...context.getImageData(x, y, 1, 1).data.slice(0, 3)]
+      .map(v => v.toString(16).padStart(2, '0')).join(''));
+  }, png, points);
+}
+
+// The classic look where the player sees it: the active window's navy title bar, its grey face,
+// a text box sunken (dark grey left, white right), a button raised (white above, dark grey
+// below).
+async function expectClassicLook(page, form, edit, button) {
+  const box = async sel => (await page.$(sel)).boundingBox();
+  const w = await box(windowSel(form));
+  const e = await box(controlSel(form, edit));
+  const b = await box(controlSel(form, button));
+  const want = [
+    ['title bar', [w.x + 40, w.y + 6], '#000080'],
+    ['face', [w.x + 2, w.y + w.height - 3], '#c0c0c0'],
+    ['text box\'s left edge', [e.x, e.y + e.height / 2], '#808080'],
+    ['text box\'s right edge', [e.x + e.width - 1, e.y + e.height / 2], '#ffffff'],
+    ['button bevel above', [b.x + b.width / 2, b.y], '#ffffff'],
+    ['button bevel below', [b.x + b.width / 2, b.y + b.height - 2], '#808080'],
+  ];
+  const got = await pixels(page, want.map(([, at]) => at.map(Math.round)));
+  want.forEach(([what, at, colour], i) => {
+    if (got[i] !== colour) fail(`${form}: the ${what} at ${at} is ${got[i]}, not ${colour}`);
+  });
+}
+
 async function clickThrough(browser, base) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
@@ -61,6 +98,7 @@ async function clickThrough(browser, base) {
   await page.goto(`${base}/index.html`);
   await expectWindow(page, 'form1', 'Введите имя:');
   await page.screenshot({path: path.join(shotDir, 'start.png')});
+  await expectClassicLook(page, 'form1', 'Edit1', 'Button1');
   // Typing a Cyrillic name into the start window's edit reaches the game.
   await page.click(controlSel('form1', 'Edit1'), {clickCount: 3});
   await page.keyboard.type('Вася');
