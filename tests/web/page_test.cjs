@@ -1,10 +1,11 @@
 // The web page in headless Chromium, driven over the DevTools protocol (puppeteer-core, with
 // the system's browser): scenarios played through ?play= end with the native transcripts, and a
 // player's clicks lead from the start window into the main window and the hardware shop, each
-// window drawn with its caption as the active one; a game recorded in the page (?record) passes
-// the desktop's check of its recording.
-// Usage: node page_test.cjs PAGE_DIR SCENARIO_DIR SHOT_DIR NAME...  (needs NODE_PATH to hold
-// puppeteer-core). Exit 77 when no Chromium is installed.
+// window drawn with its caption as the active one and, at one and two device pixels a pixel, as
+// the desktop draws it (its picture test's references, within the tolerance below); a game
+// recorded in the page (?record) passes the desktop's check of its recording.
+// Usage: node page_test.cjs PAGE_DIR SCENARIO_DIR SHOT_DIR REFERENCE_DIR NAME...  (needs NODE_PATH
+// to hold puppeteer-core). Exit 77 when no Chromium is installed.
 'use strict';
 
 const fs = require('fs');
@@ -12,7 +13,7 @@ const path = require('path');
 const {spawnSync} = require('child_process');
 const {serve, findChromium, launch} = require('./browser.cjs');
 
-const [pageDir, scenarioDir, shotDir, ...names] = process.argv.slice(2);
+const [pageDir, scenarioDir, shotDir, referenceDir, ...names] = process.argv.slice(2);
 let failures = 0;
 function fail(text) {
   console.log('FAIL: ' + text);
@@ -91,6 +92,101 @@ async function expectClassicLook(page, form, edit, button) {
   });
 }
 
+// How near a window of the page must come to the desktop's picture of it. The browser lays text
+// out with its own rasteriser, a pixel higher or lower here and there, so a pixel counts as
+// different only when no pixel within one pixel of it in the other picture is within 64 of its
+// colour in every channel. At one device pixel a pixel at most 1 % of the pixels may differ (the
+// windows below differ by 0 to 0.2 %); at two, 2.5 % (0.5 to 1.8 %): the desktop's style draws
+// its bevels' lines one device pixel wide at any scale, the page two. Controls a timer changes
+// while the picture is taken are left out.
+const kNear = 64;
+const kMostDiffering = {1: 0.01, 2: 0.025};
+
+// The window's picture in the page as the desktop grabs it (its menu bar and client area) beside
+// reference/NAME@Sx.png: {differing, counted, width, height, want: [w, h], shown: base64 PNG of
+// the page's picture, marks: base64 PNG of the differences in red}.
+async function likeDesktop(page, form, scale, masked) {
+  const client = await (await page.$(`${windowSel(form)} > .client`)).boundingBox();
+  const frame = await (await page.$(windowSel(form))).boundingBox();
+  const top = frame.y + 23;
+  const clip = {x: client.x, y: top, width: client.width, height: client.y + client.height - top};
+  const shot = await page.screenshot({encoding: 'base64', clip});
+  const reference = fs.readFileSync(path.join(referenceDir, `${form}@${scale}x.png`));
+  const masks = [];
+  for (const name of masked) {
+    const b = await (await page.$(controlSel(form, name))).boundingBox();
+    masks.push([b.x - clip.x, b.y - clip.y, b.width, b.height].map(v => Math.round(v * scale)));
+  }
+  return page.evaluate(async (shown, wanted, masks, near) => {
+    async function pixelsOf(data) {
+      const bytes = Uint8Array.from(atob(data), c => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    }
+    const a = await pixelsOf(shown);
+    const b = await pixelsOf(wanted);
+    const result = {differing: 0, counted: 0, width: a.width, height: a.height,
+                    want: [b.width, b.height], shown};
+    if (a.width !== b.width || a.height !== b.height) return result;
+    const w = a.width, h = a.height;
+    // Whether pixel (x, y) of p has a match within one pixel in q.
+    const matched = (p, q, x, y) => {
+      const i = 4 * (y * w + x);
+      for (let dy = -1; dy <= 1; ++dy) {
+        for (let dx = -1; dx <= 1; ++dx) {
+          const u = x + dx, v = y + dy;
+          if (u < 0 || v < 0 || u >= w || v >= h) continue;
+          const j = 4 * (v * w + u);
+          if ([0, 1, 2].every(c => Math.abs(p.data[i + c] - q.data[j + c]) <= near)) return true;
+        }
+      }
+      return false;
+    };
+    const hidden = (x, y) => masks.some(([mx, my, mw, mh]) =>
+      x >= mx && x < mx + mw && y >= my && y < my + mh);
+    const marks = new ImageData(w, h);
+    for (let y = 0; y < h; ++y) {
+      for (let x = 0; x < w; ++x) {
+        if (hidden(x, y)) continue;
+        ++result.counted;
+        if (matched(a, b, x, y) && matched(b, a, x, y)) continue;
+        ++result.differing;
+        marks.data.set([255, 0, 0, 255], 4 * (y * w + x));
+      }
+    }
+    const canvas = new OffscreenCanvas(w, h);
+    canvas.getContext('2d').putImageData(marks, 0, 0);
+    const blob = await canvas.convertToBlob({type: 'image/png'});
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    result.marks = btoa(String.fromCharCode(...bytes));
+    return result;
+  }, shot, reference.toString('base64'), masks, kNear);
+}
+
+// The window as the desktop draws it, at one and two device pixels a pixel; where it is not, the
+// page's picture and its differences are left in the shot folder (NAME@Sx.web.png, .diff.png).
+async function expectLikeDesktop(page, form, masked = []) {
+  for (const scale of [1, 2]) {
+    await page.setViewport({width: 1024, height: 768, deviceScaleFactor: scale});
+    const r = await likeDesktop(page, form, scale, masked);
+    const named = `${form}@${scale}x`;
+    fs.writeFileSync(path.join(shotDir, named + '.web.png'), Buffer.from(r.shown, 'base64'));
+    if (r.width !== r.want[0] || r.height !== r.want[1]) {
+      fail(`${named}: the page draws ${r.width}x${r.height}, the desktop ${r.want.join('x')}`);
+      continue;
+    }
+    const share = r.differing / r.counted;
+    console.log(`${named}: ${(100 * share).toFixed(2)} % of ${r.counted} pixels differ`);
+    if (share > kMostDiffering[scale]) {
+      fs.writeFileSync(path.join(shotDir, named + '.diff.png'), Buffer.from(r.marks, 'base64'));
+      fail(`${named}: ${(100 * share).toFixed(2)} % of the pixels differ from the desktop's`);
+    }
+  }
+  await page.setViewport({width: 1024, height: 768});
+}
+
 async function clickThrough(browser, base) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
@@ -99,6 +195,8 @@ async function clickThrough(browser, base) {
   await expectWindow(page, 'form1', 'Введите имя:');
   await page.screenshot({path: path.join(shotDir, 'start.png')});
   await expectClassicLook(page, 'form1', 'Edit1', 'Button1');
+  // The notice scrolls.
+  await expectLikeDesktop(page, 'form1', ['Label2']);
   // Typing a Cyrillic name into the start window's edit reaches the game.
   await page.click(controlSel('form1', 'Edit1'), {clickCount: 3});
   await page.keyboard.type('Вася');
@@ -106,6 +204,8 @@ async function clickThrough(browser, base) {
   await page.click(controlSel('form1', 'Button1'));
   await expectWindow(page, 'main', 'ZIZAV-Вася');
   await page.screenshot({path: path.join(shotDir, 'main.png')});
+  // The messenger's button blinks, the money grows, the news scroll.
+  await expectLikeDesktop(page, 'main', ['SpeedButton1', 'money', 'Label20']);
   // The music, rendered at build time, plays on.
   await page.waitForFunction(() => Module.page.musicTime() > 0.5, {timeout: 20000})
     .catch(() => fail('the music does not play'));
@@ -129,6 +229,7 @@ async function clickThrough(browser, base) {
   await page.click(controlSel('main', 'Button2'));
   await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
   await page.screenshot({path: path.join(shotDir, 'hard.png')});
+  await expectLikeDesktop(page, 'hard');
   // The frame's close button closes the shop.
   await page.click(`${windowSel('hard')} .title .close`);
   await page.waitForSelector(windowSel('hard'), {hidden: true, timeout: 20000});

@@ -322,7 +322,10 @@ var Module = (function () {
     },
     GroupBox: (e, d) => {
       const legend = e.querySelector(':scope > .legend') || el('span', 'legend', e);
-      setCaption(legend, d.caption);
+      // An empty caption keeps its line's height, unseen.
+      setCaption(legend, d.caption || '\u00a0');
+      legend.style.visibility = d.caption ? '' : 'hidden';
+      e.style.setProperty('--half', Math.floor(legend.offsetHeight / 2) + 'px');
     },
   };
   painters.SpeedButton = painters.Button;
