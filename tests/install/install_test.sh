@@ -56,6 +56,13 @@ for option in $("$work/prefix/bin/zubrix" --help | sed -n 's/^  \(--[a-z-]*\).*/
         fail "the manual page does not name $option"
 done
 
+# ... and, in its ENVIRONMENT, every variable that chooses a folder or the display the game uses.
+environment=$(gzip -dc "$share/man/man6/zubrix.6.gz" | sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p')
+for variable in XDG_DATA_DIRS XDG_DATA_HOME XDG_CACHE_HOME DISPLAY WAYLAND_DISPLAY; do
+    grep -qE "^\.BR? (.*[^A-Z_])?$variable([^A-Z_]|\$)" <<<"$environment" ||
+        fail "the manual page's ENVIRONMENT does not name $variable"
+done
+
 cat >"$work/data.scn" <<'SCN'
 click form1.SpeedButton1
 print help.Memo1
