@@ -1,6 +1,5 @@
 #include "app/Windowed.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +14,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/Display.h"
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "audio/SoundLibrary.h"
@@ -79,7 +79,8 @@ private:
     QLabel line_;
 };
 
-// A recorded game ends by a signal as by the farewell: its recording gets its end state.
+// The game ends by a signal as by the farewell, at the next turn of its loop: the windows close,
+// the sound stops and a recording gets its end state.
 void endOnSignals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, [](int) { qtui::QtPlatform::requestEnd(); });
@@ -175,7 +176,8 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
     std::signal(SIGPIPE, SIG_IGN);
     // The sound stack opens on its own thread while Qt starts.
     audio::sound::preload();
-    QApplication qt(argc, argv);
+    endOnSignals();
+    const Display display(argc, argv);
     takeLanguage(line);
     qtui::QtPlatform platform;
     Session session(platform, argv[0]);
@@ -186,7 +188,6 @@ int runWindowed(int argc, char** argv, const CommandLine& line) {
                              reportLostRecording(platform, *line.record, why);
                          });
         platform.keepEveryTick();
-        endOnSignals();
     }
     std::optional<Played> played;
     std::optional<ReplayFiles> files;

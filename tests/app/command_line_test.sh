@@ -66,5 +66,27 @@ for row in "${cases[@]}"; do
         failures=$((failures + 1))
     fi
 done
-((failures == 0)) && echo "all ${#cases[@]} command lines behave"
+
+# Without a display the window's modes end with one line that says so, and status 1: with
+# DISPLAY unset, and naming a display that no server holds.
+free=1000
+while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do free=$((free + 1)); done
+for display in "" ":$free"; do
+    for args in "" "--record game.scn"; do
+        # shellcheck disable=SC2086  # the arguments are split on purpose
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
+            ${display:+DISPLAY=$display} "$game" $args >out.txt 2>err.txt </dev/null
+        status=$?
+        named=${display:+\"$display\"}
+        want="zubrix: cannot open the display ${named:-(DISPLAY is not set)}; zubrix --headless FILE plays without one"
+        if [[ $status != 1 || -s out.txt || "$(cat err.txt)" != "$want" ]]; then
+            echo "FAIL: DISPLAY=$display zubrix $args: exit status $status, expected 1 and only: $want"
+            echo "--- stdout:"; cat out.txt
+            echo "--- stderr:"; cat err.txt
+            failures=$((failures + 1))
+        fi
+    done
+done
+
+((failures == 0)) && echo "all ${#cases[@]} command lines behave, and none opens a window without a display"
 ((failures == 0))

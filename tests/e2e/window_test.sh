@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the start of a game in a virtual X server: agrees with "x", starts as Anonymous, waits for
 # the main window "ZIZAV-Anonymous", leaves with Ctrl+E, answers the farewell with Enter and
-# expects the game to end by itself with status 0.
+# expects the game to end by itself with status 0. The window's class is its desktop entry's.
 # Usage: window_test.sh PATH_TO_ZUBRIX PATH_TO_XPING. Exit 77 when Xvfb or xdotool is not
 # installed.
 set -u
 
 game=$(realpath "$1")
 xping=$(realpath "$2")
+entry=$(realpath "$(dirname "$0")/../../packaging/org.zubrix.Zubrix.desktop")
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 
@@ -23,6 +24,10 @@ has_icon() {
 }
 if command -v xprop >/dev/null; then
     has_icon "$main" || fail "the main window has no icon"
+    # Docks and task bars match the window to its desktop entry by the class of its WM_CLASS.
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [[ "$(xprop -id "$main" WM_CLASS)" == *", \"$wm_class\"" ]] ||
+        fail "the window's $(xprop -id "$main" WM_CLASS) has not the entry's class \"$wm_class\""
 fi
 
 press "$main" ctrl+e

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Ends the game in its window by each of SIGINT, SIGTERM and SIGHUP, in each of its window's modes
+# (plain, recording, playing a scenario): the game must end by itself, with status 0, as it does
+# by the farewell, leaving no part of a music rendering in its cache.
+# Usage: signal_test.sh PATH_TO_ZUBRIX. Exit 77 when Xvfb or xdotool is not installed.
+set -u
+
+game=$(realpath "$1")
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
+
+printf 'wait 600000\n' >"$work/long.scn"
+modes=("" "--record $work/recorded.scn" "--play $work/long.scn")
+for signal in INT TERM HUP; do
+    for mode in "${modes[@]}"; do
+        # shellcheck disable=SC2086  # the mode's words are split on purpose
+        start_game $mode
+        window '^Введите имя:$' 20 >/dev/null || fail "zubrix $mode: no start window"
+        kill -s "$signal" "$game_pid"
+        for _ in $(seq 100); do
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$game_pid" 2>/dev/null && fail "zubrix $mode did not end on SIG$signal"
+        wait "$game_pid"
+        status=$?
+        game_pid=
+        [ "$status" -eq 0 ] || fail "zubrix $mode ended on SIG$signal with status $status"
+        parts=$(find "$work/cache" -name '*.part' 2>/dev/null)
+        [ -z "$parts" ] || fail "zubrix $mode left on SIG$signal: $parts"
+    done
+done
+echo "ok: every mode of the window ends cleanly on SIGINT, SIGTERM and SIGHUP"
