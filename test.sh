@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 # The window titles are Russian: the X tools the tests use match them only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-scripts/setup.sh
+scripts/setup.sh --lint
 
 presets=(default asan release clang tsan web)
 # The end-to-end and long tests run only here, where a fault shows best.

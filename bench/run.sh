@@ -12,7 +12,7 @@ root=$PWD
 build=$(realpath -m "${1:-build-bench}")
 rounds=7
 
-scripts/setup.sh
+scripts/setup.sh --test
 cmake --preset bench -B "$build" >/dev/null
 log=$(mktemp)
 if ! cmake --build "$build" >"$log" 2>&1; then
