@@ -16,10 +16,11 @@ int wholeNumber(const std::string& text) {
     return ec == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
 }
 
-const Option* find(const std::string& arg) {
+const Option* find(std::string_view arg) {
     const auto& table = options();
-    auto option =
-        std::find_if(table.begin(), table.end(), [&arg](const Option& o) { return o.name == arg; });
+    auto option = std::find_if(table.begin(), table.end(), [arg](const Option& o) {
+        return o.name == arg || (!o.letter.empty() && o.letter == arg);
+    });
     return option == table.end() ? nullptr : &*option;
 }
 
@@ -34,31 +35,31 @@ std::string conflicts(const CommandLine& line) {
 
 const std::vector<Option>& options() {
     static const std::vector<Option> table = {
-        {"--headless", "FILE|-",
+        {"--headless", "", "FILE|-",
          "play a scenario with no display (- reads standard input), print its transcript",
          [](CommandLine& line, const std::string& value) { line.headless = value; }},
-        {"--check", "",
+        {"--check", "", "",
          "with --headless: replay a recorded game, exit 1 naming the first field of the end "
          "state that differs from the recorded one",
          [](CommandLine& line, const std::string&) { line.check = true; }, true},
-        {"--record", "FILE", "play in the window and write the game to FILE as a scenario",
+        {"--record", "", "FILE", "play in the window and write the game to FILE as a scenario",
          [](CommandLine& line, const std::string& value) { line.record = value; }},
-        {"--play", "FILE", "play a scenario in the window at real speed",
+        {"--play", "", "FILE", "play a scenario in the window at real speed",
          [](CommandLine& line, const std::string& value) { line.play = value; }},
-        {"--speed", "N", "with --play: N times faster (a whole number from 1)",
+        {"--speed", "", "N", "with --play: N times faster (a whole number from 1)",
          [](CommandLine& line, const std::string& value) { line.speed = wholeNumber(value); }},
-        {"--bench", "",
+        {"--bench", "", "",
          "play the benchmark's fixed game three times with no display, print its signature "
          "(timer events, transcript fingerprint) and its speed",
          [](CommandLine& line, const std::string&) { line.bench = true; }},
-        {"--lang", "ru|en",
+        {"--lang", "", "ru|en",
          "the window's language; without it English where the player's language list "
          "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG) prefers English to Russian, else Russian; "
          "scenarios and recordings are the same in both",
          [](CommandLine& line, const std::string& value) { line.lang = value; }},
-        {"--help", "", "print this help and exit",
+        {"--help", "-h", "", "print this help and exit",
          [](CommandLine& line, const std::string&) { line.help = true; }},
-        {"--version", "", "print the version and exit",
+        {"--version", "-V", "", "print the version and exit",
          [](CommandLine& line, const std::string&) { line.version = true; }},
     };
     return table;
@@ -68,14 +69,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const Option* option = find(arg);
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        const Option* option = find(name);
         if (!option) {
             result.error =
-                arg.starts_with('-') ? "unknown option " + arg : "unexpected argument " + arg;
+                arg.starts_with('-') ? "unknown option " + name : "unexpected argument " + arg;
             return result;
         }
         std::string value;
-        if (!option->argument.empty()) {
+        if (equals != std::string::npos) {
+            if (option->argument.empty()) {
+                result.error = name + " takes no argument";
+                return result;
+            }
+            value = arg.substr(equals + 1);
+        } else if (!option->argument.empty()) {
             while (i + 1 < args.size()) {
                 const Option* flag = find(args[i + 1]);
                 if (!flag || !flag->modifier) break;
@@ -98,13 +107,17 @@ void printUsage(std::ostream& out, std::string_view program) {
     out << "usage: " << program << " [OPTION]...\n"
         << "Without options the game opens its window.\n\nOptions:\n";
     std::size_t width = 0;
-    for (const Option& o : options()) {
-        width = std::max(width, o.name.size() + 1 + o.argument.size());
-    }
+    // "-h, --help", or the name under the short forms' column.
+    auto shown = [](const Option& o) {
+        std::string left = o.letter.empty() ? "    " : std::string(o.letter) + ", ";
+        left += o.name;
+        if (!o.argument.empty()) left += ' ' + std::string(o.argument);
+        return left;
+    };
+    for (const Option& o : options()) width = std::max(width, shown(o).size());
     const std::size_t indent = 2 + width + 2;
     for (const Option& o : options()) {
-        std::string left(o.name);
-        if (!o.argument.empty()) left += ' ' + std::string(o.argument);
+        std::string left = shown(o);
         left.resize(width, ' ');
         out << "  " << left << "  ";
         // The help text wrapped at 79 columns, its further lines under its first.

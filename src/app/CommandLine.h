@@ -27,6 +27,7 @@ struct CommandLine {
 
 struct Option {
     std::string_view name;      // "--headless"
+    std::string_view letter;    // "-h", the short form, empty for none
     std::string_view argument;  // the argument's name in the usage ("FILE|-"), empty for none
     std::string_view help;      // one line of the usage
     void (*apply)(CommandLine& line, const std::string& value);
@@ -42,7 +43,8 @@ struct ParseResult {
     std::string error;  // empty when the arguments are understood
 };
 
-// The arguments after the program's name.
+// The arguments after the program's name. An option's argument is the next argument, or follows
+// its name after "=" (`--headless=FILE`); an option's short form stands for its name.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 
 // The usage: the options, then the folders the data files are looked for in.

@@ -58,12 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Unknown", {"--bogus"}, false, false, {}, "unknown option --bogus"},
         Case{"UnknownAfterKnown", {"--version", "-v"}, false, true, {}, "unknown option -v"},
         Case{"Positional", {"game.sav"}, false, false, {}, "unexpected argument game.sav"},
-        Case{"OptionWithValueGlued",
-             {"--headless=a"},
-             false,
-             false,
-             {},
-             "unknown option --headless=a"},
+        // Short forms, and an argument after "=" (taken whole, with any further "=").
+        Case{"ShortHelp", {"-h"}, true, false, {}, ""},
+        Case{"ShortVersion", {"-V"}, false, true, {}, ""},
+        Case{"OptionWithValueGlued", {"--headless=a=b.scn"}, false, false, "a=b.scn", ""},
+        Case{"GluedThenCheck", {"--headless=r.scn", "--check"}, false, false, "r.scn", "", true},
+        Case{"FlagWithValue", {"--help=yes"}, false, false, {}, "--help takes no argument"},
+        Case{"UnknownGlued", {"--bogus=1"}, false, false, {}, "unknown option --bogus"},
+        Case{"ShortFormTakesNoEquals", {"-h=1"}, false, false, {}, "unknown option -h=1"},
         // A recorded game: checked, recorded, played.
         Case{"CheckBeforeTheFile",
              {"--headless", "--check", "r.scn"},
@@ -108,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              "a.scn",
              0},
+        Case{"PlayAndSpeedGlued",
+             {"--play=a.scn", "--speed=3"},
+             false,
+             false,
+             {},
+             "",
+             false,
+             {},
+             "a.scn",
+             3},
         Case{"SpeedNotANumber",
              {"--speed", "2x"},
              false,
@@ -175,7 +187,10 @@ TEST(Usage, ListsEveryOptionWithItsArgumentAndTheDataFolders) {
     for (const app::Option& o : app::options()) {
         std::string shown(o.name);
         if (!o.argument.empty()) shown += " " + std::string(o.argument);
-        EXPECT_NE(text.find("  " + shown + " "), std::string::npos) << shown << "\n" << text;
+        const std::string before =
+            o.letter.empty() ? "      " : "  " + std::string(o.letter) + ", ";
+        EXPECT_NE(text.find("\n" + before + shown + " "), std::string::npos) << shown << "\n"
+                                                                             << text;
         // A help text may be wrapped: its words are followed by one blank or one line break
         // and the indent.
         std::string wrapped;

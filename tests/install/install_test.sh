@@ -50,9 +50,10 @@ validate desktop-file-validate desktop-file-validate "$share/applications/$id.de
 validate appstreamcli appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 man_warnings() { ! man --warnings -l "$1" 2>&1 >/dev/null | grep .; }
 validate man man_warnings "$share/man/man6/zubrix.6.gz"
-# The manual page names every option the program's usage lists.
-for option in $("$work/prefix/bin/zubrix" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
-    gzip -dc "$share/man/man6/zubrix.6.gz" | grep -qF -- "\\-\\-${option#--}" ||
+# The manual page names every option the program's usage lists, and their short forms.
+usage=$("$work/prefix/bin/zubrix" --help)
+for option in $(sed -n 's/^  \(-[a-zA-Z]\)\?[, ]*\(--[a-z-]*\).*/\1 \2/p' <<<"$usage"); do
+    gzip -dc "$share/man/man6/zubrix.6.gz" | grep -qF -- "${option//-/\\-}" ||
         fail "the manual page does not name $option"
 done
 
