@@ -200,6 +200,10 @@ void Application::showFailure(const std::string& text) {
     messageBox(MessageIcon::Error, title_, shown + ".", {MsgButton::OK});
 }
 
+void Application::warn(const std::string& text) const {
+    std::cerr << title_ << ": " << text << '\n';
+}
+
 bool Application::runDialog(Dialog& dialog) {
     if (ended_) throw ProgramEnded{};
     dialog.answered = false;

@@ -128,6 +128,8 @@ public:
     void error(std::string text);               // "Error", one OK
     void plain(std::string text);               // no icon, the program's title, one OK
     void showFailure(const std::string& text);  // the error box
+    // On standard error after the program's name: what a box leaves unsaid (a file's reason).
+    void warn(const std::string& text) const;
     // System dialogs: true when the player confirmed.
     bool runDialog(Dialog& dialog);
 

@@ -24,8 +24,10 @@ Thelp::Thelp(Windows& windows) : Form(windows.app(), "help"), windows_(windows) 
 // A missing file leaves the help empty; nothing else depends on it.
 void Thelp::FormActivate() {
     Memo1.setLines({});
-    auto text = state::readTextFile(state::findDataFile("help.txt"));
+    std::string problem;
+    auto text = state::readDataFile("help.txt", &problem);
     if (!text) {
+        windows_.app().warn(problem);
         windows_.app().error("Не вижу файла help.txt");
         return;
     }

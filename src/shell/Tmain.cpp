@@ -40,9 +40,14 @@ std::string fullName(const std::string& fileName) {
     return ec ? fileName : full.lexically_normal().string();
 }
 
-std::string readFile(const std::string& fileName) {
-    auto text = state::readTextFile(fileName);
-    if (!text) throw forms::Failure("Cannot open file " + fullName(fileName));
+// The box names the file; standard error tells why it cannot be read.
+std::string readFile(const forms::Application& app, const std::string& fileName) {
+    std::string why;
+    auto text = state::readTextFile(fileName, &why);
+    if (!text) {
+        app.warn("cannot open " + fullName(fileName) + ": " + why);
+        throw forms::Failure("Cannot open file " + fullName(fileName));
+    }
     return *std::move(text);
 }
 
@@ -309,8 +314,12 @@ void Tmain::FormActivate() {
     } else {
         setCaption("ZIZAV-" + name);
     }
-    auto news = state::readTextFile(state::findDataFile("news.txt"));
-    if (!news) throw forms::Failure("Cannot open file news.txt");
+    std::string problem;
+    auto news = state::readDataFile("news.txt", &problem);
+    if (!news) {
+        windows_.app().warn(problem);
+        throw forms::Failure("Cannot open file news.txt");
+    }
     Memo2.setText(*news);
     Label20.setCaption(Memo2.caption());
     Timer3.setTimerEnabled(true);
@@ -363,7 +372,7 @@ void Tmain::saveGame() {
 }
 
 void Tmain::loadGame(const std::string& fileName) {
-    Memo1.setText(readFile(fileName));
+    Memo1.setText(readFile(windows_.app(), fileName));
     loadSavedLines(Memo1.lines(), state_);
     windows_.app().platform().fileUsed(fileName);
     StatusBar1.setPanelText(0, "загружена");
@@ -407,7 +416,7 @@ void Tmain::toggleRunningLine() {
 
 void Tmain::loadRunningLine() {
     if (!windows_.app().runDialog(OpenDialog1)) return;
-    Label20.setCaption(withLineBreaks(readFile(OpenDialog1.fileName)));
+    Label20.setCaption(withLineBreaks(readFile(windows_.app(), OpenDialog1.fileName)));
     Label20.setLeft(kLineStartLeft);
     windows_.app().platform().fileUsed(OpenDialog1.fileName);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -109,22 +110,40 @@ std::nullopt_t tooLarge(const std::string& path) {
     return std::nullopt;
 }
 
-// The whole contents of a regular file of at most kMaxTextFileSize bytes.
-std::optional<std::string> readRegularFile(const std::string& path) {
+// The whole contents of a regular file of at most kMaxTextFileSize bytes; nothing when it cannot
+// be read, with the reason in `why` (a file too large is told of on standard error at once).
+std::optional<std::string> readRegularFile(const std::string& path, std::string& why) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    if (st.st_size > static_cast<off_t>(kMaxTextFileSize)) return tooLarge(path);
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        return std::nullopt;
+    }
+    const std::string tooLargeWhy = "larger than " + std::to_string(kMaxTextFileSize) + " bytes";
+    if (st.st_size > static_cast<off_t>(kMaxTextFileSize)) {
+        why = tooLargeWhy;
+        return tooLarge(path);
+    }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::array<char, 65536> chunk{};
     for (;;) {
         ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
+        if (n < 0) {
+            why = std::strerror(errno);
+            return std::nullopt;
+        }
         if (n == 0) return bytes;
         // A file that has grown past the bound since it was measured is refused all the same.
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxTextFileSize) return tooLarge(path);
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxTextFileSize) {
+            why = tooLargeWhy;
+            return tooLarge(path);
+        }
         bytes.append(chunk.data(), static_cast<std::size_t>(n));
     }
 }
@@ -281,14 +300,16 @@ std::string encodeWindows1251(std::string_view utf8) { return convert(utf8, "CP1
 
 void setFileTap(FileTap tap) { fileTap = std::move(tap); }
 
-std::optional<std::string> readTextFile(const std::string& path) {
+std::optional<std::string> readTextFile(const std::string& path, std::string* why) {
     std::optional<std::string> read;
+    std::string reason;
     if (auto kept = overlay.empty() ? overlay.end() : overlay.find(overlayKey(path));
         kept != overlay.end()) {
         read = kept->second;
     } else {
-        read = readRegularFile(path);
+        read = readRegularFile(path, reason);
     }
+    if (!read && why) *why = reason;
     if (!read) return std::nullopt;
     std::string& bytes = *read;
     if (fileTap) fileTap(path, false, bytes);
@@ -368,6 +389,21 @@ std::optional<std::string> cacheFolder() {
     std::filesystem::create_directories(base / "zubrix", ec);
     if (ec || !std::filesystem::is_directory(base / "zubrix", ec)) return std::nullopt;
     return (base / "zubrix").string();
+}
+
+std::optional<std::string> readDataFile(const std::string& name, std::string* problem) {
+    const std::string path = findDataFile(name);
+    std::string why;
+    std::optional<std::string> text = readTextFile(path, &why);
+    if (text || !problem) return text;
+    *problem = "cannot open " + path + ": " + why;
+    std::error_code ec;
+    if (path == name && !std::filesystem::exists(name, ec)) {
+        *problem += " (looked in the current folder";
+        for (const std::string& folder : dataFolders()) *problem += ", " + folder;
+        *problem += ')';
+    }
+    return text;
 }
 
 std::string findDataFile(const std::string& name) {

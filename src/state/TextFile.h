@@ -18,8 +18,9 @@ constexpr std::size_t kMaxTextFileSize = std::size_t{16} * 1024 * 1024;
 
 // The whole text of a file, decoded; nothing when it cannot be read, is no regular file (a
 // folder, a pipe, a device) or is larger than kMaxTextFileSize (standard error then says so, with
-// the bound).
-std::optional<std::string> readTextFile(const std::string& path);
+// the bound), with the reason in `why` (the system's error text, or the rule the file breaks)
+// when it is given.
+std::optional<std::string> readTextFile(const std::string& path, std::string* why = nullptr);
 
 // Writes the lines, each ended by CR LF, in Windows-1251, as a careful editor saves: a new file
 // in the target's folder, on the disk, then renamed over the target, the folder's entry on the
@@ -72,6 +73,10 @@ std::string findProgramFile(const std::string& name);
 // The game's own cache folder, $XDG_CACHE_HOME/zubrix (~/.cache/zubrix when that is unset or not
 // absolute), made if needed; nothing when there is none to be had.
 std::optional<std::string> cacheFolder();
+// The text of the shipped file `name` where findDataFile finds it; nothing when it cannot be
+// read, with, in `problem`, the path, the reason and, when no folder holds it, where it was
+// looked for.
+std::optional<std::string> readDataFile(const std::string& name, std::string* problem);
 // Set once at start-up from the executable's own path.
 void setProgramDirectory(std::string dir);
 

@@ -1,5 +1,6 @@
 // Where the shipped files are looked for: beside the executable, the install relative to it, then
-// $XDG_DATA_DIRS as the XDG base directory rules read it.
+// $XDG_DATA_DIRS as the XDG base directory rules read it; what a file that cannot be read is said
+// to lack.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -96,6 +97,44 @@ TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
     EXPECT_EQ(state::findProgramFile("e"), (root / "prefix/share/zubrix/e").string());
     EXPECT_EQ(state::findProgramFile("f"), (root / "xdg/zubrix/f").string());
     EXPECT_EQ(state::findProgramFile("none"), (root / "prefix/bin/none").string());
+}
+
+// A shipped file that cannot be read is named with the system's reason; one that no folder holds,
+// with every folder it was looked for in.
+TEST_F(DataFolders, AFileThatCannotBeReadIsNamedWithItsReason) {
+    const fs::path root =
+        fs::temp_directory_path() / ("zubrix-data-problem-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "cwd");
+    fs::create_directories(root / "bin/folder.txt");
+    std::ofstream(root / "bin/news.txt") << "news";
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "cwd");
+    setenv("XDG_DATA_DIRS", "/nowhere", 1);
+    state::setProgramDirectory((root / "bin").string());
+    const std::string bin = (root / "bin").string();
+    const std::string share = (root / "share/zubrix").string();
+    struct Case {
+        const char* name;
+        std::optional<std::string> problem;  // nothing: it is read
+    };
+    const Case cases[] = {
+        {"news.txt", std::nullopt},
+        {"missing.txt",
+         "cannot open missing.txt: No such file or directory (looked in the current folder, " +
+             bin + ", " + share + ", /nowhere/zubrix)"},
+        {"folder.txt", "cannot open " + bin + "/folder.txt: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        const std::optional<std::string> text = state::readDataFile(c.name, &problem);
+        EXPECT_EQ(text.has_value(), !c.problem) << c.name;
+        if (c.problem) {
+            EXPECT_EQ(problem, *c.problem);
+        }
+    }
+    fs::current_path(before);
+    fs::remove_all(root);
 }
 
 }  // namespace
