@@ -356,21 +356,40 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
 
 void setProgramDirectory(std::string dir) { programDirectory = std::move(dir); }
 
+namespace {
+
+// The build tree's executable has the shipped files beside it (the build copies them there); an
+// installed one's folder (/usr/games) holds none of them and is no data folder.
+bool holdsShippedFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::any_of(std::begin(kShippedFiles), std::end(kShippedFiles), [&](const char* name) {
+        return std::filesystem::exists(folder / name, ec);
+    });
+}
+
+}  // namespace
+
 std::vector<std::string> dataFolders() {
     std::vector<std::string> folders;
+    // Each folder once (the install's folder is often one of $XDG_DATA_DIRS too).
+    auto add = [&folders](const std::filesystem::path& folder) {
+        std::string name = folder.lexically_normal().string();
+        if (name.size() > 1 && name.ends_with('/')) name.pop_back();
+        if (std::find(folders.begin(), folders.end(), name) == folders.end()) {
+            folders.push_back(std::move(name));
+        }
+    };
     if (!programDirectory.empty()) {
         const std::filesystem::path program(programDirectory);
-        folders.push_back(program.string());
-        folders.push_back((program / ZUBRIX_DATA_FROM_BIN).lexically_normal().string());
+        if (holdsShippedFiles(program)) add(program);
+        add(program / ZUBRIX_DATA_FROM_BIN);
     }
     const char* xdg = std::getenv("XDG_DATA_DIRS");
     std::string_view dirs = xdg != nullptr && *xdg != '\0' ? xdg : "/usr/local/share:/usr/share";
     while (!dirs.empty()) {
         const std::size_t colon = std::min(dirs.find(':'), dirs.size());
         // Relative entries are not allowed there: they would depend on the current folder.
-        if (dirs.starts_with('/')) {
-            folders.push_back((std::filesystem::path(dirs.substr(0, colon)) / "zubrix").string());
-        }
+        if (dirs.starts_with('/')) add(std::filesystem::path(dirs.substr(0, colon)) / "zubrix");
         dirs.remove_prefix(std::min(colon + 1, dirs.size()));
     }
     return folders;

@@ -56,10 +56,14 @@ void setFileTap(FileTap tap);
 std::string decodeWindows1251(std::string_view bytes);
 std::string encodeWindows1251(std::string_view utf8);
 
-// The folders the game's shipped files are looked for in after the current directory: the
-// executable's own folder (the build tree's copy), ../share/zubrix from it (an install under any
-// prefix, or a staged one moved elsewhere; the build sets the relative path from its install dirs),
-// then zubrix/ in each folder of $XDG_DATA_DIRS
+// The files the game ships (assets/), which the build copies beside the executable.
+constexpr const char* kShippedFiles[] = {"news.txt", "help.txt", "intro.wav", "Utekay.mid",
+                                         "zubrix.png"};
+
+// The folders the game's shipped files are looked for in after the current directory, each once:
+// the executable's own folder when it holds shipped files (the build tree's copy), ../share/zubrix
+// from it (an install under any prefix, or a staged one moved elsewhere; the build sets the
+// relative path from its install dirs), then zubrix/ in each folder of $XDG_DATA_DIRS
 // (/usr/local/share:/usr/share when it is unset or empty).
 std::vector<std::string> dataFolders();
 // The current directory first, then dataFolders(), for the texts the player may put beside the

@@ -57,6 +57,14 @@ for option in $(sed -n 's/^  \(-[a-zA-Z]\)\?[, ]*\(--[a-z-]*\).*/\1 \2/p' <<<"$u
         fail "the manual page does not name $option"
 done
 
+# The usage lists each data folder once, and not the installed executable's folder, which holds
+# no data.
+folders=$(XDG_DATA_DIRS="$work/prefix/share:/usr/share" "$work/prefix/bin/zubrix" --help |
+    sed -n '/^The data files/,$p' | tail -n +2)
+[[ -z "$(sort <<<"$folders" | uniq -d)" ]] || fail "the usage lists a folder twice: $folders"
+! grep -qx "  $work/prefix/bin" <<<"$folders" || fail "the usage lists the executable's folder: $folders"
+grep -qx "  $work/prefix/share/zubrix" <<<"$folders" || fail "the usage lacks the data folder: $folders"
+
 # ... and, in its ENVIRONMENT, every variable that chooses a folder or the display the game uses.
 environment=$(gzip -dc "$share/man/man6/zubrix.6.gz" | sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p')
 for variable in XDG_DATA_DIRS XDG_DATA_HOME XDG_CACHE_HOME DISPLAY WAYLAND_DISPLAY; do

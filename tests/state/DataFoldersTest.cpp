@@ -47,8 +47,9 @@ TEST_P(XdgDataDirs, FollowTheProgramsOwnFolders) {
     } else {
         unsetenv("XDG_DATA_DIRS");
     }
+    // An installed executable's folder holds no shipped file: it is no data folder.
     state::setProgramDirectory("/opt/z/bin");
-    std::vector<std::string> want = {"/opt/z/bin", "/opt/z/share/zubrix"};
+    std::vector<std::string> want = {"/opt/z/share/zubrix"};
     want.insert(want.end(), c.after.begin(), c.after.end());
     EXPECT_EQ(state::dataFolders(), want);
 }
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         XdgCase{"Empty", "", {"/usr/local/share/zubrix", "/usr/share/zubrix"}},
         XdgCase{"Two", "/a:/b/", {"/a/zubrix", "/b/zubrix"}},
         // Relative and empty entries would depend on the current folder: they are skipped.
-        XdgCase{"RelativeAndEmptySkipped", "rel::/c:", {"/c/zubrix"}}),
+        XdgCase{"RelativeAndEmptySkipped", "rel::/c:", {"/c/zubrix"}},
+        // Each folder once: the install's own, and one named twice.
+        XdgCase{"EachOnce", "/opt/z/share:/d:/d/:/d//", {"/d/zubrix"}}),
     [](const testing::TestParamInfo<XdgCase>& info) { return std::string(info.param.name); });
 
 // The texts: the current folder, then the program's folder, the install, then $XDG_DATA_DIRS; the
@@ -84,6 +87,7 @@ TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
     for (const char* d : {"prefix/bin", "prefix/share/zubrix", "xdg/zubrix"}) put(d, "d");
     for (const char* d : {"prefix/share/zubrix", "xdg/zubrix"}) put(d, "e");
     put("xdg/zubrix", "f");
+    put("prefix/bin", "help.txt");  // the build tree: the shipped files beside the executable
     EXPECT_EQ(state::findDataFile("a"), "a");
     EXPECT_EQ(state::findDataFile("b"), "b");
     EXPECT_EQ(state::findDataFile("c"), "c");
@@ -97,18 +101,19 @@ TEST_F(DataFolders, CurrentFolderThenProgramThenInstallThenXdg) {
     EXPECT_EQ(state::findProgramFile("e"), (root / "prefix/share/zubrix/e").string());
     EXPECT_EQ(state::findProgramFile("f"), (root / "xdg/zubrix/f").string());
     EXPECT_EQ(state::findProgramFile("none"), (root / "prefix/bin/none").string());
+    // Without the shipped files the executable's folder is passed over.
+    fs::remove(root / "prefix/bin/help.txt");
+    EXPECT_EQ(state::findDataFile("d"), (root / "prefix/share/zubrix/d").string());
 }
 
 // A shipped file that cannot be read is named with the system's reason; one that no folder holds,
 // with every folder it was looked for in.
 TEST_F(DataFolders, AFileThatCannotBeReadIsNamedWithItsReason) {
-    const fs::path root =
-        fs::temp_directory_path() / ("zubrix-data-problem-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    testfiles::TempFolder root("data-problem");
     fs::create_directories(root / "cwd");
     fs::create_directories(root / "bin/folder.txt");
-    std::ofstream(root / "bin/news.txt") << "news";
-    const fs::path before = fs::current_path();
+    std::ofstream(root / "bin/news.txt") << "news";  // the build tree
+    root.enter();
     fs::current_path(root / "cwd");
     setenv("XDG_DATA_DIRS", "/nowhere", 1);
     state::setProgramDirectory((root / "bin").string());
@@ -133,8 +138,6 @@ TEST_F(DataFolders, AFileThatCannotBeReadIsNamedWithItsReason) {
             EXPECT_EQ(problem, *c.problem);
         }
     }
-    fs::current_path(before);
-    fs::remove_all(root);
 }
 
 }  // namespace
