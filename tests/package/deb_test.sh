@@ -99,14 +99,23 @@ done
     fail "the Maintainer is not the builder: $(dpkg-deb -f "$deb" Maintainer)"
 ! dpkg-deb -I "$deb" | grep -qi 'example\.org' || fail "the package names a placeholder address"
 
-if command -v lintian >/dev/null; then
-    lintian --allow-root --display-info --fail-on error,warning,info "$deb" >"$work/lintian.txt" 2>&1 ||
-        fail "lintian: $(cat "$work/lintian.txt")"
-fi
 # Debian 12's own start files carry no control flow protection marks, so no executable linked
 # here can have them (Debian 12's own executables have none either): that check is left out.
+# clang proves each of the game's fortifiable calls safe and calls the plain function, leaving
+# no fortified one to be seen: of a clang build the fortification is not checked (Debian builds
+# with GCC, whose builds are).
+unchecked=(--nocfprotection)
+suppressed=()
+if [[ "$(basename "$(cached CMAKE_CXX_COMPILER)")" == clang* ]]; then
+    unchecked+=(--nofortify)
+    suppressed=(--suppress-tags hardening-no-fortify-functions)
+fi
+if command -v lintian >/dev/null; then
+    lintian --allow-root --display-info --fail-on error,warning,info "${suppressed[@]}" "$deb" \
+        >"$work/lintian.txt" 2>&1 || fail "lintian: $(cat "$work/lintian.txt")"
+fi
 if command -v hardening-check >/dev/null && [[ "$(cached ZUBRIX_HARDENING)" == ON ]]; then
-    hardening-check --nocfprotection "$work/root/usr/games/zubrix" >"$work/hardening.txt" 2>&1 ||
+    hardening-check "${unchecked[@]}" "$work/root/usr/games/zubrix" >"$work/hardening.txt" 2>&1 ||
         fail "hardening-check: $(cat "$work/hardening.txt")"
 fi
 
