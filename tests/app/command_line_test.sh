@@ -71,7 +71,9 @@ done
 # DISPLAY unset, and naming a display that no server holds.
 free=1000
 while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do free=$((free + 1)); done
-for display in "" ":$free"; do
+displays=()
+[[ ${2:-} == window ]] && displays=("" ":$free")
+for display in "${displays[@]}"; do
     for args in "" "--record game.scn"; do
         # shellcheck disable=SC2086  # the arguments are split on purpose
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
