@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -30,7 +32,7 @@ std::optional<std::vector<std::string>> boundedLines(const std::string& file, st
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         const auto got = static_cast<std::size_t>(in.gcount());
         if ((total += got) > kMaxScenarioBytes) {
-            err << "cannot open scenario " << file << ": larger than " << kMaxScenarioBytes
+            err << "zubrix: cannot open scenario " << file << ": larger than " << kMaxScenarioBytes
                 << " bytes\n";
             return std::nullopt;
         }
@@ -53,19 +55,26 @@ std::optional<std::vector<std::string>> boundedLines(const std::string& file, st
     return lines;
 }
 
+// Why `file` cannot be read as a scenario, or nothing when it is opened into `opened`.
+std::optional<std::string> openProblem(const std::string& file, std::ifstream& opened) {
+    struct stat about {};
+    if (::stat(file.c_str(), &about) != 0) return std::strerror(errno);
+    // A FIFO would block the opening: only a regular file is opened at all.
+    if (!S_ISREG(about.st_mode)) return "not a regular file";
+    errno = 0;
+    opened.open(file, std::ios::binary);
+    if (opened.is_open()) return std::nullopt;
+    return errno != 0 ? std::strerror(errno) : "cannot be read";
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> readScenario(const std::string& file, std::istream& in,
                                                      std::ostream& err) {
     if (file == "-") return boundedLines(file, in, err);
-    struct stat about {};
     std::ifstream opened;
-    // A FIFO would block the opening: only a regular file is opened at all.
-    if (::stat(file.c_str(), &about) == 0 && S_ISREG(about.st_mode)) {
-        opened.open(file, std::ios::binary);
-    }
-    if (!opened.is_open()) {
-        err << "cannot open scenario " << file << '\n';
+    if (const std::optional<std::string> problem = openProblem(file, opened)) {
+        err << "zubrix: cannot open scenario " << file << ": " << *problem << '\n';
         return std::nullopt;
     }
     return boundedLines(file, opened, err);

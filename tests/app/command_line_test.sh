@@ -21,22 +21,22 @@ cases=(
     "-x|2|err|unknown option -x"
     "stray|2|err|unexpected argument stray"
     "--headless|2|err|--headless needs"
-    "--headless folder|2|none|cannot open scenario folder"
-    "--headless missing.scn|2|none|cannot open scenario missing.scn"
+    "--headless folder|2|none|zubrix: cannot open scenario folder: not a regular file"
+    "--headless missing.scn|2|none|zubrix: cannot open scenario missing.scn: No such file or directory"
     "--headless ok.scn|0|none|show form1"
     "--lang en --headless ok.scn|0|none|show form1"
     "--lang fr|2|err|--lang needs ru or en"
-    "--headless /dev/zero|2|none|cannot open scenario /dev/zero"
-    "--headless fifo|2|none|cannot open scenario fifo"
-    "--headless --check folder|2|none|cannot open scenario folder"
+    "--headless /dev/zero|2|none|zubrix: cannot open scenario /dev/zero: not a regular file"
+    "--headless fifo|2|none|zubrix: cannot open scenario fifo: not a regular file"
+    "--headless --check folder|2|none|zubrix: cannot open scenario folder: not a regular file"
 )
 # A scenario the window cannot play, or a recording it cannot write, is refused before the window
 # opens (there is no display).
 if [[ ${2:-} == window ]]; then
     cases+=(
-        "--play folder|2|none|cannot open scenario folder"
-        "--play /dev/zero|2|none|cannot open scenario /dev/zero"
-        "--play fifo|2|none|cannot open scenario fifo"
+        "--play folder|2|none|zubrix: cannot open scenario folder: not a regular file"
+        "--play /dev/zero|2|none|zubrix: cannot open scenario /dev/zero: not a regular file"
+        "--play fifo|2|none|zubrix: cannot open scenario fifo: not a regular file"
         "--record /dev/full|2|none|cannot write the recording /dev/full: not a regular file or a terminal"
         "--record fifo|2|none|cannot write the recording fifo: not a regular file or a terminal"
         "--record folder|2|none|cannot write the recording folder: not a regular file"

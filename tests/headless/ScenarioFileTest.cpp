@@ -25,12 +25,20 @@ struct ScenarioFile : testing::Test {
 TEST_F(ScenarioFile, OnlyARegularFileIsRead) {
     const fs::path fifo = dir / "fifo.scn";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const fs::path& refused : {dir.path(), fs::path("/dev/zero"), fifo, dir / "missing.scn"}) {
+    const std::pair<fs::path, std::string> refusals[] = {
+        {dir.path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {dir / "missing.scn", "No such file or directory"},
+        {dir / "ok.scn" / "below", "Not a directory"},
+    };
+    std::ofstream(dir / "ok.scn", std::ios::binary) << "\xEF\xBB\xBFwait 1\r\n\nclick main.Button1";
+    for (const auto& [refused, reason] : refusals) {
         err.str("");
         EXPECT_FALSE(headless::readScenario(refused.string(), noInput, err)) << refused;
-        EXPECT_EQ(err.str(), "cannot open scenario " + refused.string() + "\n");
+        EXPECT_EQ(err.str(),
+                  "zubrix: cannot open scenario " + refused.string() + ": " + reason + "\n");
     }
-    std::ofstream(dir / "ok.scn", std::ios::binary) << "\xEF\xBB\xBFwait 1\r\n\nclick main.Button1";
     EXPECT_EQ(headless::readScenario((dir / "ok.scn").string(), noInput, err),
               (std::vector<std::string>{"wait 1", "", "click main.Button1"}));
 }
@@ -49,7 +57,8 @@ TEST_F(ScenarioFile, StandardInputIsReadWithinTheBounds) {
         {"a longer line", "wait 1\n" + longest + "x\nwait 1\n", "-: line 2: longer than 1048576"},
         {"a longer line without its end", "wait 1\n" + longest + "x", "-: line 2: longer than"},
         {"the largest input", largest, ""},
-        {"a larger input", largest + "wait 10\n", "cannot open scenario -: larger than 16777216"},
+        {"a larger input", largest + "wait 10\n",
+         "zubrix: cannot open scenario -: larger than 16777216"},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.input);
