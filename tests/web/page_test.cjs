@@ -331,6 +331,90 @@ async function saveExportReload(browser, base) {
   await page.close();
 }
 
+// A whole game played with the page's controls as a player plays it, from the start window to
+// the million: the administrator's start (100000), the bank's interest at every closing of its
+// window until the account holds the rest, the rest withdrawn; the game saved, the page
+// reloaded, the game loaded again; the mouse moved from a button onto the main panel's bare face,
+// and the congratulation answered with No, which ends the game. The start sound and the music
+// play on the way.
+async function playToTheMillion(browser, base) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  page.on('pageerror', e => fail(`million: page error ${e.message}`));
+  await page.goto(`${base}/index.html`);
+  await expectWindow(page, 'form1', 'Введите имя:');
+  await page.click(controlSel('form1', 'Edit1'), {clickCount: 3});
+  await page.keyboard.type('zorvik');
+  await page.click(controlSel('form1', 'Button2'));
+  await page.click(controlSel('form1', 'Button1'));
+  await page.waitForSelector('.popup .button', {visible: true, timeout: 20000});
+  await page.keyboard.press('Enter');
+  await expectWindow(page, 'main', 'ZIZAV-administrator');
+  const sounds = await page.evaluate(() => Module.page.soundsStarted());
+  if (!sounds.includes('intro.wav')) fail(`million: the start sound did not play (${sounds})`);
+  await page.waitForFunction(() => Module.page.musicTime() > 0.5, {timeout: 20000})
+    .catch(() => fail('million: the music does not play'));
+  const number = async (form, name) =>
+    Number(await page.$eval(controlSel(form, name), e => e.textContent || e.value));
+  const openBank = async () => {
+    await page.click(controlSel('main', 'Button4'));
+    await expectWindow(page, 'bank', 'Банк');
+  };
+  const closeBank = async () => {
+    await page.click(`${windowSel('bank')} .title .close`);
+    await page.waitForSelector(windowSel('bank'), {hidden: true, timeout: 20000});
+  };
+  const typeInto = async (sel, text) => {
+    await page.click(sel, {clickCount: 3});
+    await page.keyboard.type(text);
+  };
+  await openBank();
+  await typeInto(controlSel('bank', 'Edit1'), String(await number('main', 'money')));
+  await page.click(controlSel('bank', 'Button1'));
+  let closings = 0;
+  while ((await number('bank', 'Label5')) + (await number('main', 'money')) < 1000000) {
+    await closeBank();
+    await openBank();
+    ++closings;
+  }
+  await typeInto(controlSel('bank', 'Edit2'), String(1000000 - (await number('main', 'money'))));
+  await page.click(controlSel('bank', 'Button2'));
+  await closeBank();
+  const money = await number('main', 'money');
+  if (money !== 1000000) fail(`million: after ${closings} closings of the bank the money is ${money}`);
+  await pickMenu(page, 'Игра', 'Сохранить');
+  await page.type('.popup .edit', 'миллион.sav');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.popup', {hidden: true});
+  const savedAt = Date.now();
+  await page.waitForFunction(t => Number(document.body.dataset.persisted) > t, {}, savedAt);
+  await page.reload();
+  await startGame(page, base);
+  // The mouse rests on a button while the game is loaded by the keyboard (Ctrl+L), then moves
+  // onto the panel's bare face: the million check.
+  const button = await (await page.$(controlSel('main', 'Button1'))).boundingBox();
+  await page.mouse.move(button.x + 10, button.y + 10);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyL');
+  await page.keyboard.up('Control');
+  await page.waitForSelector('.popup .files', {visible: true});
+  await page.select('.popup .files', 'миллион.sav');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.popup', {hidden: true});
+  const loaded = await number('main', 'money');
+  if (loaded !== 1000000) fail(`million: the loaded game has ${loaded}, not 1000000`);
+  await page.mouse.move(button.x - 3, button.y + 10, {steps: 4});
+  await page.waitForSelector('.popup .button', {visible: true, timeout: 20000});
+  const text = await page.$eval('.popup .message .text', e => e.textContent);
+  if (!text.startsWith('Поздравляю вас вы набрали миллион')) fail(`million: the box says ${text}`);
+  await page.screenshot({path: path.join(shotDir, 'million.png')});
+  const [no] = await page.$$('xpath/.//div[contains(@class,"popup")]//button[.="Нет"]');
+  await no.click();
+  await page.waitForSelector('#screen.ended', {timeout: 20000})
+    .catch(() => fail('million: No did not end the game'));
+  await page.close();
+}
+
 async function main() {
   const chromium = findChromium();
   if (!chromium) {
@@ -345,6 +429,7 @@ async function main() {
     await clickThrough(browser, server.base);
     await recordAndCheck(browser, server.base);
     await saveExportReload(browser, server.base);
+    await playToTheMillion(browser, server.base);
   } catch (e) {
     fail(e.stack || String(e));
   } finally {
@@ -353,7 +438,8 @@ async function main() {
   }
   if (failures === 0) {
     console.log(`ok: ${names.join(' ')} play in the page as natively; clicks reach the shop; ` +
-                'a recorded game passes its check; a saved game survives a reload and exports');
+                'a recorded game passes its check; a saved game survives a reload and exports; ' +
+                'a game is played to the million');
   }
   process.exit(failures === 0 ? 0 : 1);
 }

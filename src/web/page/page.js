@@ -22,6 +22,12 @@ var Module = (function () {
     if (wake) wake();
   }
 
+  // A move of the mouse: the game hears of every one, as on the desktop, but moves that come
+  // faster than it takes them are one move.
+  function postMove(line) {
+    if (inputs[inputs.length - 1] !== line) post(line);
+  }
+
   function el(tag, cls, parent) {
     const e = document.createElement(tag);
     if (cls) e.className = cls;
@@ -264,7 +270,11 @@ var Module = (function () {
     e.classList.add('control', d.kind.toLowerCase());
     e.dataset.name = d.name;
     if (!make) e.addEventListener('click', () => post(`click ${d.path}`));
-    e.addEventListener('mouseenter', () => post(`hover ${d.path}`));
+    // A move over the control itself, not over a control inside it (the main panel's million
+    // check runs only over its bare face).
+    e.addEventListener('mousemove', ev => {
+      if (ev.target.closest('.control') === e) postMove(`hover ${d.path}`);
+    });
     e.addEventListener('contextmenu', ev => {
       const v = views.get(d.id);
       if (!v.data.popup) return;
@@ -594,6 +604,7 @@ var Module = (function () {
 
   let audio = null;
   const players = new Map();  // file -> {buffer, source}
+  const started = [];  // the sounds started, in order: for the page's test
   async function sound(file) {
     audio = audio || new AudioContext();
     let p = players.get(file);
@@ -692,6 +703,7 @@ var Module = (function () {
         p.source.buffer = p.buffer;
         p.source.connect(audio.destination);
         p.source.start();
+        started.push(file);
       }).catch(() => {});
     },
     beep() {
@@ -706,6 +718,8 @@ var Module = (function () {
     },
     // Where the music is (seconds), or null while none plays: for the page's test.
     musicTime() { return music && !music.paused ? music.currentTime : null; },
+    // The sounds started so far (their files), for the page's test.
+    soundsStarted() { return started.slice(); },
     width() { return screen.clientWidth; },
     height() { return screen.clientHeight; },
     transcript(text, status) {
