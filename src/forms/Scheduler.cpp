@@ -42,6 +42,17 @@ void Scheduler::skipStalled(Time maxLag) {
     }
 }
 
+bool Scheduler::fireByClock(Time clock, bool skipStalls) {
+    const Time now = std::max(now_, clock);
+    if (skipStalls && now - now_ > kMaxLag) {
+        now_ = now;
+        skipStalled(kMaxLag);
+    }
+    if (fireNext(now)) return true;
+    now_ = now;
+    return false;
+}
+
 void Scheduler::add(Timer* timer) { timer->order_ = nextOrder_++; }
 
 void Scheduler::remove(Timer* timer) { disarm(timer); }

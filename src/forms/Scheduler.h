@@ -43,6 +43,14 @@ public:
     // After a stall: timers that are behind `now_` by more than `maxLag` skip ahead to now.
     void skipStalled(Time maxLag);
 
+    // How far a real clock may leave the timers behind before they skip ahead (a stall).
+    static constexpr Time kMaxLag = 1000;
+    // One step of a real clock that reads `clock` (the clock never goes back): fires the earliest
+    // timer due by then, the late timers first skipping ahead after a stall of more than kMaxLag
+    // when `skipStalls`; when none is due the scheduler's time moves to the clock's. Returns
+    // whether a timer fired.
+    bool fireByClock(Time clock, bool skipStalls);
+
     // Called by Timer.
     void add(Timer* timer);
     void remove(Timer* timer);

@@ -139,15 +139,7 @@ void QtPlatform::startClockForScript() {
 }
 
 bool QtPlatform::fireTimer(forms::Scheduler& scheduler) {
-    if (!elapsed_.isValid()) return false;
-    const Time now = std::max(scheduler.now(), std::min(clock(), scriptDue()));
-    if (skipStalls_ && now - scheduler.now() > kMaxLag) {
-        scheduler.setNow(now);
-        scheduler.skipStalled(kMaxLag);
-    }
-    if (scheduler.fireNext(now)) return true;
-    scheduler.setNow(now);
-    return false;
+    return elapsed_.isValid() && scheduler.fireByClock(std::min(clock(), scriptDue()), skipStalls_);
 }
 
 void QtPlatform::block(forms::Scheduler& scheduler) {

@@ -9,8 +9,8 @@
 //   due time (never sooner than kMinWake after the last wake-up, so that the 1 ms timers do not
 //   wake the process a thousand times a second) and blocks until it or the player wakes it.
 //   Timers that came due meanwhile then fire in a burst, in their order, so every timer keeps its
-//   rate. After a stall of more than kMaxLag the late timers skip ahead instead, unless every
-//   tick is kept (a recorded or played game, which must replay tick for tick).
+//   rate. After a stall of more than Scheduler::kMaxLag the late timers skip ahead instead,
+//   unless every tick is kept (a recorded or played game, which must replay tick for tick).
 // - Timers due at the scheduler's own time fire before any input: an action falls between ticks
 //   of different times, never between two of the same time, as in a scenario's replay.
 // - A played scenario runs each command when the clock reaches its due time, after every timer
@@ -47,7 +47,6 @@ class QtPlatform : public forms::Platform, private Input {
 public:
     static constexpr forms::Scheduler::Time kMinWake = 16;
     static constexpr forms::Scheduler::Time kMaxSleep = 100;
-    static constexpr forms::Scheduler::Time kMaxLag = 1000;
     static constexpr forms::Scheduler::Time kFrame = 16;
     static constexpr forms::Scheduler::Time kUnanswered = 60000;
 

@@ -104,15 +104,7 @@ void WebPlatform::drive(forms::Application& app) {
 }
 
 bool WebPlatform::fireTimer(forms::Scheduler& scheduler) {
-    if (startedAt_ < 0) return false;
-    const Time now = std::max(scheduler.now(), clock());
-    if (skipStalls_ && now - scheduler.now() > kMaxLag) {
-        scheduler.setNow(now);
-        scheduler.skipStalled(kMaxLag);
-    }
-    if (scheduler.fireNext(now)) return true;
-    scheduler.setNow(now);
-    return false;
+    return startedAt_ >= 0 && scheduler.fireByClock(clock(), skipStalls_);
 }
 
 void WebPlatform::block(forms::Scheduler& scheduler) {

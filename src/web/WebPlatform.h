@@ -11,8 +11,8 @@
 // - The modal loops nest as on the desktop: waitEvent never blocks the page. When nothing is
 //   due it suspends (Asyncify) until the next due timer or the player's next input, whichever
 //   comes first, and never sooner than kMinWake after the last wake-up; timers that came due
-//   meanwhile fire in a burst, in their order. After a stall of more than kMaxLag the late
-//   timers skip ahead, unless every tick is kept (a recorded game).
+//   meanwhile fire in a burst, in their order. After a stall of more than Scheduler::kMaxLag
+//   the late timers skip ahead, unless every tick is kept (a recorded game).
 // - Changes of controls are collected and reach the page at most once a frame (kFrame), and
 //   always before the loop suspends or a message box or dialog opens.
 // - With a driver (a scenario played by the headless platform), the driver runs the clock and
@@ -36,7 +36,6 @@ class WebPlatform : public forms::Platform {
 public:
     static constexpr forms::Scheduler::Time kMinWake = 16;
     static constexpr forms::Scheduler::Time kMaxSleep = 100;
-    static constexpr forms::Scheduler::Time kMaxLag = 1000;
     static constexpr double kFrame = 16;
 
     // `driver`, if given, plays the game (see above); it must outlive this platform.

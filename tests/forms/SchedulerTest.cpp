@@ -78,6 +78,34 @@ TEST_F(Clock, AStallSkipsAheadInsteadOfBursting) {
     EXPECT_EQ(count, 4);
 }
 
+// A real clock's step: a stall of more than kMaxLag skips ahead when stalls may be skipped, and
+// bursts tick for tick when every tick is kept; a clock read behind the scheduler never takes it
+// back.
+TEST_F(Clock, ARealClockSkipsAStallOnlyWhenAllowed) {
+    struct Case {
+        bool skipStalls;
+        forms::Scheduler::Time clock;
+        int fired;  // by fireByClock until it reports none due
+        forms::Scheduler::Time endsAt;
+    };
+    const Case cases[] = {
+        {true, 1000, 1000, 1000},  // a lag of kMaxLag is no stall
+        {true, 1002, 1, 1002},     // a stall: once, at the moment the clock resumes
+        {false, 1002, 1002, 1002},
+        {true, -5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        forms::Timer t{form, "t", 1};
+        int count = 0;
+        t.onTimer = [&] { ++count; };
+        while (app.scheduler().fireByClock(c.clock, c.skipStalls)) {
+        }
+        EXPECT_EQ(count, c.fired) << c.clock << " " << c.skipStalls;
+        EXPECT_EQ(app.scheduler().now(), c.endsAt) << c.clock;
+        app.scheduler().setNow(0);
+    }
+}
+
 }  // namespace
 
 namespace {
