@@ -311,27 +311,42 @@ TEST(DialogTest, TheDialogsSpeakRussian) {
     });
 }
 
+// A saved game of 1500 bytes last written on 25.12.2026 at 08:16, in `folder`: its path.
+QString writeDatedSave(const QTemporaryDir& folder) {
+    QFile saved(folder.filePath("game.sav"));
+    EXPECT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(QByteArray(1500, 'x'));
+    EXPECT_TRUE(saved.flush());
+    EXPECT_TRUE(saved.setFileTime(QDateTime(QDate(2026, 12, 25), QTime(8, 16)),
+                                  QFileDevice::FileModificationTime));
+    return saved.fileName();
+}
+
+// The file dialog's list once it shows `count` rows with their details, or null.
+QTreeView* fileList(QDialog& open, int count) {
+    auto* list = open.findChild<QTreeView*>("treeView");
+    if (!list) return nullptr;
+    const QAbstractItemModel& rows = *list->model();
+    if (!QTest::qWaitFor([&] { return rows.rowCount(list->rootIndex()) == count; })) {
+        return nullptr;
+    }
+    QTest::qWait(100);  // the files' details come after their names
+    return list;
+}
+
 // The file list: sizes, types and dates as a Russian system writes them, whatever the process's
 // locale, and every column as wide as its texts.
 TEST(DialogTest, TheFileListWritesSizesAndDatesTheRussianWayInColumnsWideEnough) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile saved(folder.filePath("game.sav"));
-    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
-    saved.write(QByteArray(1500, 'x'));
-    ASSERT_TRUE(saved.flush());
-    ASSERT_TRUE(saved.setFileTime(QDateTime(QDate(2026, 12, 25), QTime(8, 16)),
-                                  QFileDevice::FileModificationTime));
-    saved.close();
+    const QString saved = writeDatedSave(folder);
     ASSERT_TRUE(QDir(folder.path()).mkdir("saves"));
     qttest::Rig rig;
-    rig.platform.fileUsed(saved.fileName().toStdString());
+    rig.platform.fileUsed(saved.toStdString());
     openAndLook(rig, forms::Dialog::Kind::Open, [](QDialog& open) {
-        auto* list = open.findChild<QTreeView*>("treeView");
+        QTreeView* list = fileList(open, 2);
         ASSERT_NE(list, nullptr);
         const QAbstractItemModel& rows = *list->model();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rows.rowCount(list->rootIndex()) == 2; }));
-        QTest::qWait(100);  // the files' details come after their names
         const auto text = [&](int row, int column) {
             return rows.index(row, column, list->rootIndex()).data().toString();
         };
@@ -359,13 +374,7 @@ TEST(DialogTest, TheFileListWritesSizesAndDatesTheRussianWayInColumnsWideEnough)
 TEST(DialogTest, TheDialogsSpeakEnglishInTheEnglishWindow) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile saved(folder.filePath("game.sav"));
-    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
-    saved.write(QByteArray(1500, 'x'));
-    ASSERT_TRUE(saved.flush());
-    ASSERT_TRUE(saved.setFileTime(QDateTime(QDate(2026, 12, 25), QTime(8, 16)),
-                                  QFileDevice::FileModificationTime));
-    saved.close();
+    const QString saved = writeDatedSave(folder);
     const qttest::Speaking english(qtui::Language::English);
     ASSERT_TRUE(english.loaded);
     qttest::Rig rig;
@@ -387,13 +396,11 @@ TEST(DialogTest, TheDialogsSpeakEnglishInTheEnglishWindow) {
             << choices.join(" | ").toStdString();
         EXPECT_EQ(open.findChild<QFontDialog*>()->findChild<QComboBox*>()->currentText(), "Any");
     });
-    rig.platform.fileUsed(saved.fileName().toStdString());
+    rig.platform.fileUsed(saved.toStdString());
     openAndLook(rig, forms::Dialog::Kind::Open, [](QDialog& open) {
-        auto* list = open.findChild<QTreeView*>("treeView");
+        QTreeView* list = fileList(open, 1);
         ASSERT_NE(list, nullptr);
         const QAbstractItemModel& rows = *list->model();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rows.rowCount(list->rootIndex()) == 1; }));
-        QTest::qWait(100);  // the files' details come after their names
         QStringList cells;
         for (int column = 0; column < 4; ++column) {
             cells << rows.index(0, column, list->rootIndex()).data().toString();
