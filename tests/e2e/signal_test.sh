@@ -18,15 +18,7 @@ for signal in INT TERM HUP; do
         start_game $mode
         window '^Введите имя:$' 20 >/dev/null || fail "zubrix $mode: no start window"
         kill -s "$signal" "$game_pid"
-        for _ in $(seq 100); do
-            kill -0 "$game_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$game_pid" 2>/dev/null && fail "zubrix $mode did not end on SIG$signal"
-        wait "$game_pid"
-        status=$?
-        game_pid=
-        [ "$status" -eq 0 ] || fail "zubrix $mode ended on SIG$signal with status $status"
+        ends_by_itself "zubrix $mode on SIG$signal"
         parts=$(find "$work/cache" -name '*.part' 2>/dev/null)
         [ -z "$parts" ] || fail "zubrix $mode left on SIG$signal: $parts"
     done

@@ -146,18 +146,19 @@ enter_as() {
     main=$(window "^$title\$" 10) || fail "no main window titled $title"
 }
 
-# Waits for the game to end by itself (up to ten seconds) and fails unless its status is 0.
+# Waits for the game to end by itself (up to ten seconds) and fails unless its status is 0; the
+# failure names the game as told ("the game" unless told).
 ends_by_itself() {
-    local status
+    local status what=${1:-the game}
     for _ in $(seq 100); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end by itself"
+    kill -0 "$game_pid" 2>/dev/null && fail "$what did not end by itself"
     wait "$game_pid"
     status=$?
     game_pid=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    [ "$status" -eq 0 ] || fail "$what ended with status $status"
 }
 
 # Answers with Enter every box that comes before the start window, or over it (no sound device,
