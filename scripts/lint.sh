@@ -14,7 +14,19 @@ fi
 # Generated sources (the Qt meta-object code) must exist for clang-tidy to parse the Qt files.
 cmake --build "$build" >/dev/null
 
-mapfile -t format_files < <(git ls-files --cached --others --exclude-standard \
+# The project's files that match the patterns: git's list (the tracked ones and the new ones it
+# does not ignore) in a checkout, every file below the patterns' folders elsewhere (an unpacked
+# source tarball).
+project_files() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files --cached --others --exclude-standard "$@"
+    else
+        local pattern
+        for pattern in "$@"; do find "${pattern%%/*}" -path "$pattern" -type f; done | sort -u
+    fi
+}
+
+mapfile -t format_files < <(project_files \
     'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 unformatted=0
 for f in "${format_files[@]}"; do
@@ -33,7 +45,7 @@ compiled() {
 for entry in json.load(open(sys.argv[1])):
     print(os.path.relpath(entry["file"]))' "$1/compile_commands.json" | sort -u
 }
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard 'src/*.cpp' | sort)
+mapfile -t sources < <(project_files 'src/*.cpp' | sort)
 mapfile -t web_files < <(comm -12 <(printf '%s\n' "${sources[@]}") \
     <(comm -23 <(compiled build-web) <(compiled "$build")))
 mapfile -t tidy_files < <(comm -23 <(printf '%s\n' "${sources[@]}") \
