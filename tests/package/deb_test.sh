@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a distribution would take it. Builds it (cpack -G DEB) from the build and,
-# twice, from a scratch build of the same configuration with CMAKE_INSTALL_BINDIR=games; the two
-# builds of one tree must give the same bytes. Unpacks each into a scratch root (dpkg -x), checks
+# The Debian package as a distribution would take it. Builds it (cpack -G DEB) from the build and
+# from two scratch builds of the same configuration with CMAKE_INSTALL_BINDIR=games, in two
+# folders; the two builds of one tree must give the same bytes. Unpacks each into a scratch root (dpkg -x), checks
 # its files and dependencies, plays a scenario with the unpacked game and its unpacked data from an
 # unrelated folder, and runs lintian (no tag but those overridden with a reason) and
 # hardening-check on it when they are installed.
@@ -28,20 +28,23 @@ pack() {  # build folder, output folder
 
 # The same configuration, installing the executable to games/ instead of bin/.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-games_build=$work/games-build
-cmake -S "$(cached CMAKE_HOME_DIRECTORY)" -B "$games_build" -G "$(cached CMAKE_GENERATOR)" \
-    -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
-    -DZUBRIX_HARDENING="$(cached ZUBRIX_HARDENING)" -DCMAKE_INSTALL_BINDIR=games \
-    -DBUILD_TESTING=OFF >"$work/games-build.log" 2>&1 &&
-    cmake --build "$games_build" -j "${ZUBRIX_JOBS:-4}" >>"$work/games-build.log" 2>&1 ||
-    { cat "$work/games-build.log"; exit 1; }
+games_build() {  # its folder
+    cmake -S "$(cached CMAKE_HOME_DIRECTORY)" -B "$1" -G "$(cached CMAKE_GENERATOR)" \
+        -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+        -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
+        -DZUBRIX_HARDENING="$(cached ZUBRIX_HARDENING)" -DCMAKE_INSTALL_BINDIR=games \
+        -DBUILD_TESTING=OFF >"$1.log" 2>&1 &&
+        cmake --build "$1" -j "${ZUBRIX_JOBS:-4}" >>"$1.log" 2>&1 || { cat "$1.log"; exit 1; }
+}
+games_build "$work/games-build"
+sleep 1  # the files' times of a second build, were they the time of building, would differ
+games_build "$work/games-build-2"
 
 deb=$(pack "$build" "$work/out") || exit 1
-games_deb=$(pack "$games_build" "$work/games-out") || exit 1
-sleep 1  # the files' times of a second pack, were they the time of packing, would differ
-again=$(pack "$games_build" "$work/games-again") || exit 1
+games_deb=$(pack "$work/games-build" "$work/games-out") || exit 1
+again=$(pack "$work/games-build-2" "$work/games-again") || exit 1
 cmp -s "$games_deb" "$again" ||
-    fail "two packs of one build differ: $(cmp "$games_deb" "$again")"
+    fail "two builds of one tree in two folders differ: $(cmp "$games_deb" "$again")"
 
 id=org.zubrix.Zubrix
 check_package() {  # the .deb, its scratch root
