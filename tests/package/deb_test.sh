@@ -36,9 +36,17 @@ games_build() {  # its folder
         -DBUILD_TESTING=OFF >"$1.log" 2>&1 &&
         cmake --build "$1" -j "${ZUBRIX_JOBS:-4}" >>"$1.log" 2>&1 || { cat "$1.log"; exit 1; }
 }
-games_build "$work/games-build"
-sleep 1  # the files' times of a second build, were they the time of building, would differ
-games_build "$work/games-build-2"
+# The two builds at once; the second a second later (the files' times, were they the time of
+# building, would differ).
+games_build "$work/games-build" &
+first=$!
+sleep 1
+games_build "$work/games-build-2" &
+second=$!
+wait "$first"
+built_first=$?
+wait "$second"
+((built_first == 0 && $? == 0)) || exit 1
 
 deb=$(pack "$build" "$work/out") || exit 1
 games_deb=$(pack "$work/games-build" "$work/games-out") || exit 1
