@@ -20,6 +20,34 @@ function fail(text) {
   ++failures;
 }
 
+// The shown auto-sized labels whose text runs into the next one on their line (one parent, one
+// top): [[text, next text], ...]. Labels at one left stand over each other by design.
+function overlappingLabels(page) {
+  return page.evaluate(() => {
+    const lines = new Map();
+    for (const e of document.querySelectorAll('.window .label, .window .link')) {
+      if (e.style.width !== 'auto' || !e.offsetParent || !e.textContent.trim()) continue;
+      if (!lines.has(e.parentNode)) lines.set(e.parentNode, new Map());
+      const tops = lines.get(e.parentNode);
+      if (!tops.has(e.style.top)) tops.set(e.style.top, []);
+      tops.get(e.style.top).push(e);
+    }
+    const found = [];
+    for (const tops of lines.values()) {
+      for (const line of tops.values()) {
+        line.sort((a, b) => a.offsetLeft - b.offsetLeft);
+        for (let i = 1; i < line.length; ++i) {
+          const [a, b] = [line[i - 1], line[i]];
+          if (a.offsetLeft !== b.offsetLeft && a.offsetLeft + a.offsetWidth > b.offsetLeft) {
+            found.push([a.textContent, b.textContent]);
+          }
+        }
+      }
+    }
+    return found;
+  });
+}
+
 async function playScenarios(browser, base) {
   for (const name of names) {
     const page = await browser.newPage();
@@ -332,7 +360,8 @@ async function saveExportReload(browser, base) {
 }
 
 // A whole game played with the page's controls as a player plays it, from the start window to
-// the million: the administrator's start (100000), the bank's interest at every closing of its
+// the million: the administrator's start (100000), the largest hard disk (its free space pushes
+// the "mb" after it), the bank's interest at every closing of its
 // window until the account holds the rest, the rest withdrawn; the game saved, the page
 // reloaded, the game loaded again; the mouse moved from a button onto the main panel's bare face,
 // and the congratulation answered with No, which ends the game. The start sound and the music
@@ -368,6 +397,15 @@ async function playToTheMillion(browser, base) {
     await page.click(sel, {clickCount: 3});
     await page.keyboard.type(text);
   };
+  // The largest hard disk: the free space, 100000, grows into its "mb", which moves on.
+  await page.click(controlSel('main', 'Button2'));
+  await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
+  await page.click(controlSel('hard', 'BitBtn22'));
+  await page.waitForSelector(windowSel('hard'), {hidden: true, timeout: 20000});
+  if ((await number('main', 'free')) !== 100000) fail('million: the hard disk gave no 100000 mb');
+  for (const [a, b] of await overlappingLabels(page)) {
+    fail(`million: the label "${a}" runs into "${b}" after it on its line`);
+  }
   await openBank();
   await typeInto(controlSel('bank', 'Edit1'), String(await number('main', 'money')));
   await page.click(controlSel('bank', 'Button1'));

@@ -373,6 +373,48 @@ var Module = (function () {
     (painters[d.kind] || (() => {}))(e, d);
   }
 
+  // A line of labels: the auto-sized one-line labels of one parent at one design top, in the
+  // design's left-to-right order. Each is pushed right, as far as needed, by the visible label
+  // just before it (a label at the same left is neither before nor after it) whose text has grown
+  // into it, by a space more, as the desktop places them.
+  const spaces = new Map();  // font -> width of a space
+  function spaceWidth(e) {
+    const font = getComputedStyle(e).font;
+    if (!spaces.has(font)) {
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = font;
+      spaces.set(font, context.measureText(' ').width);
+    }
+    return spaces.get(font);
+  }
+
+  function pushLines() {
+    const lines = new Map();
+    for (const v of views.values()) {
+      const d = v.data;
+      if (!d || (d.kind !== 'Label' && d.kind !== 'Link') || !d.autoSize || d.wordWrap) continue;
+      const key = `${d.parent} ${d.bounds[1]}`;
+      if (!lines.has(key)) lines.set(key, []);
+      lines.get(key).push(v);
+    }
+    for (const line of lines.values()) {
+      line.sort((a, b) => a.data.bounds[0] - b.data.bounds[0]);
+      line.forEach((v, i) => {
+        const left = v.data.bounds[0];
+        let before = null;
+        for (let j = i - 1; j >= 0 && !before; --j) {
+          if (line[j].data.bounds[0] < left) before = line[j];
+        }
+        let at = left;
+        if (before && before.data.visible) {
+          const end = before.el.offsetLeft + before.el.offsetWidth;
+          if (end > left) at = end + Math.round(spaceWidth(v.el));
+        }
+        v.el.style.left = at + 'px';
+      });
+    }
+  }
+
   // ---- Message boxes and dialogs ----
 
   function centred(box) {
@@ -669,6 +711,7 @@ var Module = (function () {
         if (d.kind === 'Form') renderForm(v, d);
         else renderControl(v, d);
       }
+      if (batch.some(d => d.kind === 'Label' || d.kind === 'Link')) pushLines();
       document.body.dataset.drawn = String((Number(document.body.dataset.drawn) || 0) + 1);
     },
     nextInput() { return inputs.length ? inputs.shift() : null; },
