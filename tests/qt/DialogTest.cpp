@@ -164,12 +164,6 @@ TEST(DialogTest, QtSettingsGoUnderTheCacheFolder) {
 // the file last saved or loaded: a save that failed (no such folder, as /proc refuses a file)
 // leaves the dialogs where they were.
 TEST(DialogTest, FileDialogsOpenWhereAGameWasLastSavedOrLoaded) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers on a clean machine the save into the saves folder comes back with its
-    // error box now and then, and the next dialog opens elsewhere; until that is understood the
-    // other builds check the folder memory.
-    GTEST_SKIP() << "unsettled under the sanitizers: the save into the saves folder fails at times";
-#endif
     QTemporaryDir data;
     QTemporaryDir elsewhere;
     ASSERT_TRUE(data.isValid() && elsewhere.isValid());

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,13 +36,32 @@ struct Answering : Base {
     void beep() override {}
 };
 
+// Runs `shown` each time a dialog (a box too) is shown.
+class DialogShown : public QObject {
+public:
+    explicit DialogShown(std::function<void()> shown) : shown_(std::move(shown)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 struct Rig {
     qtui::QtPlatform platform;
     forms::Application app{platform};
     std::vector<std::unique_ptr<forms::Form>> forms;
 
-    // A test that fails before it answers its box or dialog ends instead of waiting forever.
+    // A test that fails before it answers its box or dialog ends instead of waiting forever: a
+    // box or dialog still open five seconds after the last one was shown fails the test. (Timed
+    // from each showing, not from the rig's start: a test that answers many dialogs on a busy
+    // machine may take longer than that in all.)
     QTimer watchdog;
+    DialogShown dialogShown{[this] { watchdog.start(kUnanswered); }};
 
     Rig() {
         watchdog.setSingleShot(true);
@@ -50,11 +71,17 @@ struct Rig {
                 open->reject();
             }
         });
-        watchdog.start(5000);
+        watchdog.start(kUnanswered);
+        QApplication::instance()->installEventFilter(&dialogShown);
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
-    virtual ~Rig() { platform.shutdown(); }
+    virtual ~Rig() {
+        QApplication::instance()->removeEventFilter(&dialogShown);
+        platform.shutdown();
+    }
+
+    static constexpr int kUnanswered = 5000;  // ms
 
     template <class F, class... Args>
     F& add(Args&&... args) {
