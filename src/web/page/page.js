@@ -388,12 +388,19 @@ var Module = (function () {
     return spaces.get(font);
   }
 
-  function pushLines() {
+  const inLine = d => (d.kind === 'Label' || d.kind === 'Link') && d.autoSize && !d.wordWrap;
+  const lineOf = d => `${d.parent} ${d.bounds[1]}`;
+
+  // Places again the lines whose keys (lineOf) `touched` holds.
+  function pushLines(touched) {
+    if (!touched.size) return;
     const lines = new Map();
     for (const v of views.values()) {
       const d = v.data;
-      if (!d || (d.kind !== 'Label' && d.kind !== 'Link') || !d.autoSize || d.wordWrap) continue;
-      const key = `${d.parent} ${d.bounds[1]}`;
+      if (!d || !inLine(d)) continue;
+      const key = lineOf(d);
+      if (!touched.has(key)) continue;
+      v.line = key;
       if (!lines.has(key)) lines.set(key, []);
       lines.get(key).push(v);
     }
@@ -711,7 +718,13 @@ var Module = (function () {
         if (d.kind === 'Form') renderForm(v, d);
         else renderControl(v, d);
       }
-      if (batch.some(d => d.kind === 'Label' || d.kind === 'Link')) pushLines();
+      // The lines of the labels just drawn, and the lines they were on before.
+      const touched = new Set();
+      for (const d of batch.filter(inLine)) {
+        touched.add(lineOf(d));
+        if (views.get(d.id).line) touched.add(views.get(d.id).line);
+      }
+      pushLines(touched);
       document.body.dataset.drawn = String((Number(document.body.dataset.drawn) || 0) + 1);
     },
     nextInput() { return inputs.length ? inputs.shift() : null; },
