@@ -72,6 +72,19 @@ async function playScenarios(browser, base) {
 const windowSel = name => `.window[data-name="${name}"]`;
 const controlSel = (form, name) => `${windowSel(form)} [data-name="${name}"]`;
 
+// Types `text` into the text box at `sel` in place of what it holds, as a player does.
+async function typeInto(page, sel, text) {
+  await page.click(sel, {clickCount: 3});
+  await page.keyboard.type(text);
+}
+
+// Presses Ctrl with the key (a KeyboardEvent code, as 'KeyP').
+async function pressCtrl(page, code) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(code);
+  await page.keyboard.up('Control');
+}
+
 // The window is shown with its caption at the place the game gives it.
 async function expectWindow(page, name, caption) {
   await page.waitForSelector(windowSel(name), {visible: true, timeout: 20000});
@@ -226,8 +239,7 @@ async function clickThrough(browser, base) {
   // The notice scrolls.
   await expectLikeDesktop(page, 'form1', ['Label2']);
   // Typing a Cyrillic name into the start window's edit reaches the game.
-  await page.click(controlSel('form1', 'Edit1'), {clickCount: 3});
-  await page.keyboard.type('Вася');
+  await typeInto(page, controlSel('form1', 'Edit1'), 'Вася');
   await page.click(controlSel('form1', 'Button2'));
   await page.click(controlSel('form1', 'Button1'));
   await expectWindow(page, 'main', 'ZIZAV-Вася');
@@ -238,9 +250,7 @@ async function clickThrough(browser, base) {
   await page.waitForFunction(() => Module.page.musicTime() > 0.5, {timeout: 20000})
     .catch(() => fail('the music does not play'));
   // The keyboard: a menu item's shortcut (Ctrl+P, the pause), then Enter on the focused button.
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyP');
-  await page.keyboard.up('Control');
+  await pressCtrl(page, 'KeyP');
   await expectWindow(page, 'pause', 'Пауза');
   await page.focus(controlSel('pause', 'BitBtn1'));
   await page.keyboard.press('Enter');
@@ -315,6 +325,17 @@ async function pickMenu(page, entry, item) {
   await page.waitForSelector('.popup', {visible: true});
 }
 
+// Saves the game as `name` from the menu's file dialog, and waits until the browser's storage
+// holds it.
+async function saveAs(page, name) {
+  await pickMenu(page, 'Игра', 'Сохранить');
+  await page.type('.popup .edit', name);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.popup', {hidden: true});
+  const savedAt = Date.now();
+  await page.waitForFunction(t => Number(document.body.dataset.persisted) > t, {}, savedAt);
+}
+
 // A game saved from the page's file dialog is kept in the browser's storage across a reload,
 // listed by the dialog, and exported as the file the game wrote: its lines in Windows-1251,
 // each ended by CR LF.
@@ -333,12 +354,7 @@ async function saveExportReload(browser, base) {
   const panelFont = await page.$eval(controlSel('main', 'Panel1'),
                                      e => `${e.style.fontSize} ${e.style.fontWeight}`);
   if (panelFont !== '14px bold') fail(`font: the panel is drawn in ${panelFont}`);
-  await pickMenu(page, 'Игра', 'Сохранить');
-  await page.type('.popup .edit', 'игра Васи.sav');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('.popup', {hidden: true});
-  const savedAt = Date.now();
-  await page.waitForFunction(t => Number(document.body.dataset.persisted) > t, {}, savedAt);
+  await saveAs(page, 'игра Васи.sav');
   const saved = await page.evaluate(() => Array.from(Module.FS.readFile('игра Васи.sav')));
   await page.reload();
   await startGame(page, base);
@@ -372,8 +388,7 @@ async function playToTheMillion(browser, base) {
   page.on('pageerror', e => fail(`million: page error ${e.message}`));
   await page.goto(`${base}/index.html`);
   await expectWindow(page, 'form1', 'Введите имя:');
-  await page.click(controlSel('form1', 'Edit1'), {clickCount: 3});
-  await page.keyboard.type('zorvik');
+  await typeInto(page, controlSel('form1', 'Edit1'), 'zorvik');
   await page.click(controlSel('form1', 'Button2'));
   await page.click(controlSel('form1', 'Button1'));
   await page.waitForSelector('.popup .button', {visible: true, timeout: 20000});
@@ -393,10 +408,6 @@ async function playToTheMillion(browser, base) {
     await page.click(`${windowSel('bank')} .title .close`);
     await page.waitForSelector(windowSel('bank'), {hidden: true, timeout: 20000});
   };
-  const typeInto = async (sel, text) => {
-    await page.click(sel, {clickCount: 3});
-    await page.keyboard.type(text);
-  };
   // The largest hard disk: the free space, 100000, grows into its "mb", which moves on.
   await page.click(controlSel('main', 'Button2'));
   await expectWindow(page, 'hard', 'ПОКУПКА ЖЕЛЕЗА');
@@ -407,7 +418,7 @@ async function playToTheMillion(browser, base) {
     fail(`million: the label "${a}" runs into "${b}" after it on its line`);
   }
   await openBank();
-  await typeInto(controlSel('bank', 'Edit1'), String(await number('main', 'money')));
+  await typeInto(page, controlSel('bank', 'Edit1'), String(await number('main', 'money')));
   await page.click(controlSel('bank', 'Button1'));
   let closings = 0;
   while ((await number('bank', 'Label5')) + (await number('main', 'money')) < 1000000) {
@@ -415,26 +426,20 @@ async function playToTheMillion(browser, base) {
     await openBank();
     ++closings;
   }
-  await typeInto(controlSel('bank', 'Edit2'), String(1000000 - (await number('main', 'money'))));
+  const rest = 1000000 - (await number('main', 'money'));
+  await typeInto(page, controlSel('bank', 'Edit2'), String(rest));
   await page.click(controlSel('bank', 'Button2'));
   await closeBank();
   const money = await number('main', 'money');
   if (money !== 1000000) fail(`million: after ${closings} closings of the bank the money is ${money}`);
-  await pickMenu(page, 'Игра', 'Сохранить');
-  await page.type('.popup .edit', 'миллион.sav');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('.popup', {hidden: true});
-  const savedAt = Date.now();
-  await page.waitForFunction(t => Number(document.body.dataset.persisted) > t, {}, savedAt);
+  await saveAs(page, 'миллион.sav');
   await page.reload();
   await startGame(page, base);
   // The mouse rests on a button while the game is loaded by the keyboard (Ctrl+L), then moves
   // onto the panel's bare face: the million check.
   const button = await (await page.$(controlSel('main', 'Button1'))).boundingBox();
   await page.mouse.move(button.x + 10, button.y + 10);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyL');
-  await page.keyboard.up('Control');
+  await pressCtrl(page, 'KeyL');
   await page.waitForSelector('.popup .files', {visible: true});
   await page.select('.popup .files', 'миллион.sav');
   await page.keyboard.press('Enter');
