@@ -87,9 +87,12 @@ void compareOutcomes(headless::ScenarioRunner& runner, std::map<int, std::string
     };
 }
 
-// A file note without its path: whether the file was read or written, and its fingerprint.
+// A file note without its path: whether the file was read or written, and its fingerprint. A
+// note edited down to one word is compared whole.
 std::string contentOf(const std::string& note) {
-    return note.substr(0, note.find(' ')) + note.substr(note.rfind(' '));
+    const std::size_t first = note.find(' ');
+    if (first == std::string::npos) return note;
+    return note.substr(0, first) + note.substr(note.rfind(' '));
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

@@ -132,6 +132,30 @@ TEST_F(ReplayFiles, ACheckedRecordingWritesNothingAndNeedsNoFileOfTheRecorders) 
     EXPECT_EQ(snapshot(), expected);
 }
 
+// A file note edited by hand, down to a word or to nothing, is a file that differs, not a stop.
+TEST_F(ReplayFiles, AFileNoteEditedByHandIsNamedAsDiffering) {
+    std::ofstream(root / "game.scn") << scenario();
+    const std::optional<std::string> recording = testrecording::record(root / "game.scn");
+    ASSERT_TRUE(recording);
+    const std::string note = "# file wrote \"~/home.sav\"";
+    const std::size_t at = recording->find(note);
+    ASSERT_NE(at, std::string::npos) << *recording;
+    const std::size_t end = recording->find('\n', at);
+    for (const char* edited : {"# file wrote", "# file ", "# file wrote\"~/home.sav\""}) {
+        std::string changed = *recording;
+        changed.replace(at, end - at, edited);
+        std::ofstream(root / "recording.scn") << changed;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::checkRecording((root / "recording.scn").string(), "zubrix", out, err), 0)
+            << edited << ": " << err.str();
+        EXPECT_NE(err.str().find("check: the replay's files differ from the recording's: "
+                                 "recorded " +
+                                 std::string(edited).substr(7)),
+                  std::string::npos)
+            << edited << ": " << err.str();
+    }
+}
+
 // A save onto a path the disk would refuse fails in the overlay too.
 TEST_F(ReplayFiles, TheOverlaySeesTheRealFiles) {
     fs::create_directories(root / "run1" / "folder.sav");
