@@ -3,7 +3,7 @@
 # target: min / median / max of interleaved rounds, and the ratio to its yardstick measured in the
 # same run (paired by round). The window figures run the real window on a virtual display of
 # their own (Xvfb on a free display number, no window manager) with SDL's dummy sound device
-# unless SDL_AUDIODRIVER says otherwise, and a music cache of their own. Takes about three minutes.
+# unless SDL_AUDIODRIVER says otherwise, and a music cache of their own. Takes about four minutes.
 # Ends with status 1 when `zubrix --bench` plays another game than bench/signature.txt says.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
@@ -35,7 +35,7 @@ spread() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 # verdict VALUE >=|<= TARGET
 verdict() { awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN { print ((op == ">=") ? v >= t : v <= t) ? "ok" : "MISSED" }'; }
-row() { printf '%-40s %-26s %-34s %-9s %s\n' "$@"; }
+row() { printf '%-40s %-26s %-40s %-9s %s\n' "$@"; }
 
 row "figure" "zubrix" "yardstick" "target" ""
 row "------" "------" "---------" "------" ""
@@ -156,17 +156,22 @@ for f in "$work"/idle?; do
 done >"$work/after_main"
 row "  after the end: of it the main thread" "$(spread <"$work/after_main")" "" "" ""
 
-wage_ticks=() wage_cpu=()
+# The 1 ms job against a label counting at a bare 1 ms Qt timer, in rounds.
+wage_ticks=() wage_cpu=() bare_ticks=() bare_cpu=() wage_ratio=()
 for _ in 1 2 3; do
     out=$(bench/window_bench wage)
     wage_ticks+=("$(field ticks_per_second "$out")") wage_cpu+=("$(field cpu_percent "$out")")
+    out=$(bench/ticking_label)
+    bare_ticks+=("$(field ticks_per_second "$out")") bare_cpu+=("$(field cpu_percent "$out")")
+    wage_ratio+=("$(calc %.3f "${wage_cpu[-1]} / ${bare_cpu[-1]}")")
 done
 r=$(list "${wage_ticks[@]}" | median)
-row "wage ticks per second, the 1 ms job" "$(list "${wage_ticks[@]}" | spread)" "" ">= 990" \
-    "$(verdict "$r" '>=' 990)"
+row "wage ticks per second, the 1 ms job" "$(list "${wage_ticks[@]}" | spread)" \
+    "ticking label $(list "${bare_ticks[@]}" | spread)" ">= 990" "$(verdict "$r" '>=' 990)"
 r=$(list "${wage_cpu[@]}" | median)
-row "  its CPU % of a core" "$(list "${wage_cpu[@]}" | spread)" "" "<= 3" \
-    "$(verdict "$r" '<=' 3)"
+row "  its CPU % of a core" "$(list "${wage_cpu[@]}" | spread)" \
+    "ticking label $(list "${bare_cpu[@]}" | spread)" "<= 3" "$(verdict "$r" '<=' 3)"
+row "  ratio, paired by round" "$(list "${wage_ratio[@]}" | spread)" "" "" ""
 
 # The running line of a news.txt of 1 MiB (the normal one over and over, cut at a line's end)
 # against the normal one, side by side in rounds: the idle CPU and the peak memory.
